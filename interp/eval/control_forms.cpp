@@ -1,0 +1,292 @@
+// The control special forms: conditionals, sequencing, LET and LET*, the PROG
+// and DO families with their shared body runner, DOLIST, DOTIMES, CATCH and
+// THROW. Binding forms make one environment frame each and pop it on exit.
+#include "interp/eval/eval.h"
+
+namespace toval {
+
+namespace {
+
+struct BodyResult {
+  bool returned;
+  Node* value;
+};
+
+// Runs a body of forms and tags under a frame that accepts GO and RETURN.
+BodyResult runBody(Node* body) {
+  ContextFrame frame;
+  beginContext(&frame, CF_GO | CF_RETURN, body);
+  Node* volatile position = body;
+  if (TOVAL_ARMED(frame)) {
+  } else {
+    if (frame.code == CF_RETURN) {
+      endContext(&frame);
+      return {true, jumpValue};
+    }
+    position = jumpValue;
+  }
+  while (consp(position)) {
+    Node* element = car(position);
+    if (consp(element)) evaluate(element);
+    position = cdr(position);
+  }
+  endContext(&frame);
+  return {false, NIL};
+}
+
+void bindVariables(Node* specs, Node* frame) {
+  for (; consp(specs); specs = cdr(specs)) {
+    Node* spec = car(specs);
+    if (symbolp(spec)) {
+      addBinding(spec, NIL, frame);
+    } else if (consp(spec)) {
+      Node* cursor = spec;
+      Node* s = nextArgOfType(NodeType::SYMBOL, cursor);
+      Node* value = nextArgEvaluated(cursor);
+      addBinding(s, value, frame);
+    } else {
+      fail("bad binding");
+    }
+  }
+}
+
+void stepVariables(Node* specs, bool parallel) {
+  ProtectedCell pending;
+  ProtectedCell* saved = protectLocals(pending);
+  for (; consp(specs); specs = cdr(specs)) {
+    Node* cursor = car(specs);
+    if (!consp(cursor)) continue;
+    Node* s = nextArgOfType(NodeType::SYMBOL, cursor);
+    if (!consp(cursor)) continue;
+    cursor = cdr(cursor);
+    if (!consp(cursor)) continue;
+    Node* value = evaluate(car(cursor));
+    if (parallel) {
+      Node* pair = cons(s, value);
+      pending.value = cons(pair, pending.value);
+    } else {
+      setVariable(s, value);
+    }
+  }
+  // pending holds the last specification first
+  for (Node* p = pending.value; consp(p); p = cdr(p)) setVariable(car(car(p)), cdr(car(p)));
+  unprotect(saved);
+}
+
+Node* evaluateForms(Node* forms) {
+  Node* value = NIL;
+  for (; consp(forms); forms = cdr(forms)) value = evaluate(car(forms));
+  return value;
+}
+
+Node* letForm(Node* args, bool sequential, bool prog) {
+  Node* specs = nextArgOfType(NodeType::CONS, args);
+  ProtectedCell frame;
+  ProtectedCell* saved = protectLocals(frame);
+  frame.value = newEnvironmentFrame(currentEnvironment);
+  if (sequential) currentEnvironment = frame.value;
+  bindVariables(specs, frame.value);
+  if (!sequential) currentEnvironment = frame.value;
+  Node* value;
+  if (prog) {
+    BodyResult r = runBody(args);
+    value = r.returned ? r.value : NIL;
+  } else {
+    value = evaluateForms(args);
+  }
+  currentEnvironment = cdr(frame.value);
+  unprotect(saved);
+  return value;
+}
+
+Node* doForm(Node* args, bool sequential) {
+  Node* specs = nextArgOfType(NodeType::CONS, args);
+  ProtectedCell frame, result;
+  ProtectedCell* saved = protectLocals(frame, result);
+  frame.value = newEnvironmentFrame(currentEnvironment);
+  if (sequential) currentEnvironment = frame.value;
+  bindVariables(specs, frame.value);
+  if (!sequential) currentEnvironment = frame.value;
+  Node* endClause = nextArgOfType(NodeType::CONS, args);
+  Node* test = nextArg(endClause);
+  Node* body = args;
+  bool returned = false;
+  for (;;) {
+    if (evaluate(test) != NIL) break;
+    BodyResult r = runBody(body);
+    if (r.returned) {
+      result.value = r.value;
+      returned = true;
+      break;
+    }
+    stepVariables(specs, !sequential);
+  }
+  if (!returned) result.value = evaluateForms(endClause);
+  currentEnvironment = cdr(frame.value);
+  unprotect(saved);
+  return result.value;
+}
+
+}  // namespace
+
+Node* builtinCond(Node* args) {
+  while (moreArgs(args)) {
+    Node* clause = nextArgOfType(NodeType::CONS, args);
+    Node* test = nextArg(clause);
+    if (evaluate(test) != NIL) return evaluateForms(clause);
+  }
+  return NIL;
+}
+
+Node* builtinAnd(Node* args) {
+  Node* value = sym.t;
+  for (; consp(args); args = cdr(args)) {
+    value = evaluate(car(args));
+    if (value == NIL) break;
+  }
+  return value;
+}
+
+Node* builtinOr(Node* args) {
+  Node* value = NIL;
+  for (; consp(args); args = cdr(args)) {
+    value = evaluate(car(args));
+    if (value != NIL) break;
+  }
+  return value;
+}
+
+Node* builtinIf(Node* args) {
+  Node* test = nextArg(args);
+  Node* thenForm = nextArg(args);
+  Node* elseForm = NIL;
+  if (moreArgs(args)) elseForm = nextArg(args);
+  lastArg(args);
+  return evaluate(evaluate(test) != NIL ? thenForm : elseForm);
+}
+
+Node* builtinLet(Node* args) { return letForm(args, false, false); }
+Node* builtinLetStar(Node* args) { return letForm(args, true, false); }
+Node* builtinProg(Node* args) { return letForm(args, false, true); }
+Node* builtinProgStar(Node* args) { return letForm(args, true, true); }
+
+Node* builtinGo(Node* args) {
+  Node* tag = nextArg(args);
+  lastArg(args);
+  goToTag(tag);
+}
+
+Node* builtinReturn(Node* args) {
+  Node* value = NIL;
+  if (moreArgs(args)) value = nextArg(args);
+  lastArg(args);
+  returnFromBlock(value);
+}
+
+Node* builtinProg1(Node* args) {
+  ProtectedCell kept;
+  ProtectedCell* saved = protectLocals(kept);
+  kept.value = nextArgEvaluated(args);
+  evaluateForms(args);
+  unprotect(saved);
+  return kept.value;
+}
+
+Node* builtinProg2(Node* args) {
+  ProtectedCell kept;
+  ProtectedCell* saved = protectLocals(kept);
+  nextArgEvaluated(args);
+  kept.value = nextArgEvaluated(args);
+  evaluateForms(args);
+  unprotect(saved);
+  return kept.value;
+}
+
+Node* builtinProgn(Node* args) { return evaluateForms(args); }
+
+Node* builtinDo(Node* args) { return doForm(args, false); }
+Node* builtinDoStar(Node* args) { return doForm(args, true); }
+
+Node* builtinDolist(Node* args) {
+  Node* spec = nextArgOfType(NodeType::CONS, args);
+  Node* var = nextArgOfType(NodeType::SYMBOL, spec);
+  ProtectedCell list, frame, result;
+  ProtectedCell* saved = protectLocals(list, frame, result);
+  list.value = nextArgEvaluatedOfType(NodeType::CONS, spec);
+  Node* resultForm = moreArgs(spec) ? nextArg(spec) : NIL;
+  frame.value = newEnvironmentFrame(currentEnvironment);
+  currentEnvironment = frame.value;
+  addBinding(var, NIL, frame.value);
+  bool returned = false;
+  for (; consp(list.value); list.value = cdr(list.value)) {
+    setVariable(var, car(list.value));
+    BodyResult r = runBody(args);
+    if (r.returned) {
+      result.value = r.value;
+      returned = true;
+      break;
+    }
+  }
+  if (!returned) {
+    setVariable(var, NIL);
+    result.value = evaluate(resultForm);
+  }
+  currentEnvironment = cdr(frame.value);
+  unprotect(saved);
+  return result.value;
+}
+
+Node* builtinDotimes(Node* args) {
+  Node* spec = nextArgOfType(NodeType::CONS, args);
+  Node* var = nextArgOfType(NodeType::SYMBOL, spec);
+  int n = lowWord(nextArgEvaluatedOfType(NodeType::FIXNUM, spec));
+  Node* resultForm = moreArgs(spec) ? nextArg(spec) : NIL;
+  ProtectedCell frame, result;
+  ProtectedCell* saved = protectLocals(frame, result);
+  frame.value = newEnvironmentFrame(currentEnvironment);
+  currentEnvironment = frame.value;
+  addBinding(var, NIL, frame.value);
+  bool returned = false;
+  for (int i = 0; i < n; ++i) {
+    setVariable(var, makeFixnum(i));
+    BodyResult r = runBody(args);
+    if (r.returned) {
+      result.value = r.value;
+      returned = true;
+      break;
+    }
+  }
+  if (!returned) {
+    setVariable(var, makeFixnum(n));
+    result.value = evaluate(resultForm);
+  }
+  currentEnvironment = cdr(frame.value);
+  unprotect(saved);
+  return result.value;
+}
+
+Node* builtinCatch(Node* args) {
+  ProtectedCell tag, result;
+  ProtectedCell* saved = protectLocals(tag, result);
+  tag.value = nextArgEvaluated(args);
+  ContextFrame frame;
+  beginContext(&frame, CF_THROW, tag.value);
+  if (TOVAL_ARMED(frame)) {
+    result.value = evaluateForms(args);
+  } else {
+    result.value = jumpValue;
+  }
+  endContext(&frame);
+  unprotect(saved);
+  return result.value;
+}
+
+Node* builtinThrow(Node* args) {
+  Node* tag = nextArg(args);
+  Node* value = NIL;
+  if (moreArgs(args)) value = nextArg(args);
+  lastArg(args);
+  throwToTag(tag, value);
+}
+
+}  // namespace toval

@@ -1,0 +1,239 @@
+// The collector: pointer-reversal marking from the three roots (the *OBARRAY*
+// symbol, the current environment, the protection chain), the sweep that
+// rebuilds the free list and releases texts, slot storage and files, growth by
+// segments, and the memory built-ins. Only this file and the node store touch
+// MARK, LEFT and the free list.
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "interp/eval/eval.h"
+#include "interp/heap/heap_internal.h"
+#include "interp/io/io.h"
+
+namespace toval {
+
+namespace {
+
+// Arrays and objects met while marking wait here instead of being marked by
+// native recursion, so arbitrarily deep nesting of vectors needs no stack.
+std::vector<Node*> pendingVectors;
+
+[[noreturn]] void badNodeType(const Node* n, const char* side) {
+  std::fflush(stdout);
+  std::printf("bad node type (%d) found during %s scan\n", static_cast<int>(n->type), side);
+  std::fflush(stdout);
+  std::_Exit(3);
+}
+
+inline bool needsLeftScan(Node* n) {
+  switch (n->type) {
+    case NodeType::CONS:
+    case NodeType::SYMBOL:
+      return n->p.first != NIL;
+    case NodeType::OBJECT:
+    case NodeType::ARRAY:
+      pendingVectors.push_back(n);
+      return false;
+    case NodeType::SUBR: case NodeType::FSUBR: case NodeType::FIXNUM:
+    case NodeType::STRING: case NodeType::FILE: case NodeType::FLONUM:
+      return false;
+    default:
+      badNodeType(n, "left");
+  }
+}
+
+inline bool needsRightScan(Node* n) {
+  switch (n->type) {
+    case NodeType::CONS:
+    case NodeType::SYMBOL:
+      return n->p.second != NIL;
+    case NodeType::OBJECT: case NodeType::ARRAY: case NodeType::SUBR: case NodeType::FSUBR:
+    case NodeType::FIXNUM: case NodeType::STRING: case NodeType::FILE: case NodeType::FLONUM:
+      return false;
+    default:
+      badNodeType(n, "right");
+  }
+}
+
+// Marks everything reachable from root through first and second fields by
+// reversing pointers along the path; every field is restored on the way up.
+void markFrom(Node* root) {
+  if (!root) return;
+  Node* prev = NIL;
+  Node* self = root;
+  for (;;) {
+    // descend
+    while (!(self->flags & MARK)) {
+      self->flags |= MARK;
+      Node* t;
+      if (needsLeftScan(self)) {
+        self->flags |= LEFT;
+        t = self->p.first;
+        self->p.first = prev;
+      } else if (needsRightScan(self)) {
+        self->flags &= static_cast<uint8_t>(~LEFT);
+        t = self->p.second;
+        self->p.second = prev;
+      } else {
+        break;
+      }
+      prev = self;
+      self = t;
+    }
+    // ascend
+    for (;;) {
+      if (!prev) return;
+      if ((prev->flags & LEFT) && needsRightScan(prev)) {
+        prev->flags &= static_cast<uint8_t>(~LEFT);
+        Node* t = prev->p.first;
+        prev->p.first = self;
+        self = prev->p.second;
+        prev->p.second = t;
+        break;  // descend into prev's second field
+      }
+      Node* t = prev;
+      if (t->flags & LEFT) {
+        prev = t->p.first;
+        t->p.first = self;
+      } else {
+        prev = t->p.second;
+        t->p.second = self;
+      }
+      self = t;
+    }
+  }
+}
+
+void markNode(Node* root) {
+  markFrom(root);
+  while (!pendingVectors.empty()) {
+    Node* v = pendingVectors.back();
+    pendingVectors.pop_back();
+    long count = v->vec.count;
+    Node** slots = v->vec.slots;
+    for (long i = 0; i < count; ++i) markFrom(slots[i]);
+  }
+}
+
+void sweepSegments() {
+  freeList = NIL;
+  heap.freeCount = 0;
+  Node* head = NIL;
+  long freed = 0;
+  for (Segment* s = segmentList; s; s = s->next) {
+    Node* n = s->nodes();
+    Node* end = n + s->count;
+    for (; n < end; ++n) {
+      if (n->flags & MARK) {
+        n->flags = 0;
+        continue;
+      }
+      if (n->type != NodeType::FREE) releaseNodeStorage(n);
+      n->type = NodeType::FREE;
+      n->flags = 0;
+      n->p.first = NIL;
+      n->p.second = head;
+      head = n;
+      ++freed;
+    }
+  }
+  freeList = head;
+  heap.freeCount = freed;
+}
+
+}  // namespace
+
+bool addSegment() {
+  long count = heap.segmentSize;
+  if (count <= 0) return false;
+  size_t bytes = sizeof(Segment) + static_cast<size_t>(count) * sizeof(Node);
+  Segment* s = static_cast<Segment*>(systemAllocate(bytes, true));
+  if (!s) return false;
+  s->count = count;
+  s->firstIndex = nextNodeIndex;
+  nextNodeIndex += count;
+  s->next = segmentList;
+  segmentList = s;
+  Node* n = s->nodes();
+  for (long i = 0; i < count; ++i) {
+    n[i].p.second = freeList;
+    freeList = &n[i];
+  }
+  heap.total += static_cast<long>(bytes);
+  heap.totalNodes += count;
+  heap.freeCount += count;
+  heap.segmentCount += 1;
+  return true;
+}
+
+void collectGarbage() {
+  if (obarrayRoot) markNode(obarrayRoot);
+  if (currentEnvironment) markNode(currentEnvironment);
+  for (ProtectedCell* c = protectionHead; c; c = c->next)
+    if (c->value) markNode(c->value);
+  sweepSegments();
+  if (!freeList) addSegment();
+  heap.collections += 1;
+}
+
+void collectAndGrow() {
+  collectGarbage();
+  if (heap.freeCount < heap.segmentSize) addSegment();
+  // Keep at least as many free nodes as live ones, so a program with a large
+  // live heap does not collect after every few thousand allocations.
+  if (heap.segmentSize > 0) {
+    while (heap.freeCount < heap.totalNodes - heap.freeCount && addSegment()) {
+    }
+  }
+}
+
+void printMemoryStatistics() {
+  std::snprintf(scratch, kScratchSize, "Nodes:       %ld\n", heap.totalNodes);
+  writeStandardOutput(scratch);
+  std::snprintf(scratch, kScratchSize, "Free nodes:  %ld\n", heap.freeCount);
+  writeStandardOutput(scratch);
+  std::snprintf(scratch, kScratchSize, "Segments:    %ld\n", heap.segmentCount);
+  writeStandardOutput(scratch);
+  std::snprintf(scratch, kScratchSize, "Allocate:    %d\n", heap.segmentSize);
+  writeStandardOutput(scratch);
+  std::snprintf(scratch, kScratchSize, "Total:       %ld\n", heap.total);
+  writeStandardOutput(scratch);
+  std::snprintf(scratch, kScratchSize, "Collections: %ld\n", heap.collections);
+  writeStandardOutput(scratch);
+}
+
+// ---- memory built-ins ----
+
+Node* builtinGc(Node* args) {
+  lastArg(args);
+  collectGarbage();
+  return NIL;
+}
+
+Node* builtinExpand(Node* args) {
+  int n = 1;
+  if (moreArgs(args)) n = lowWord(nextArgOfType(NodeType::FIXNUM, args));
+  lastArg(args);
+  int added = 0;
+  while (added < n && addSegment()) ++added;
+  return makeFixnum(added);
+}
+
+Node* builtinAlloc(Node* args) {
+  Node* size = nextArgOfType(NodeType::FIXNUM, args);
+  lastArg(args);
+  int n = lowWord(size);
+  if (n < 0) failWithValue("bad argument", size);
+  int previous = heap.segmentSize;
+  heap.segmentSize = n;
+  return makeFixnum(previous);
+}
+
+Node* builtinMem(Node* args) {
+  lastArg(args);
+  printMemoryStatistics();
+  return NIL;
+}
+
+}  // namespace toval
