@@ -1,0 +1,2 @@
+x-/x-/x-/x-/x-*ignored beyond twenty
+---------------------*
