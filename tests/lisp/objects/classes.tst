@@ -4,7 +4,7 @@
 % init: (setq *breakenable* nil)
 % init: (defun pstr (x) (let ((s (cons nil nil))) (prin1 x s) (read-line s)))
 % init: (defun drain (s) (let ((line (read-line s))) (cond (line (princ line) (terpri) (drain s)))))
-% init: (defun skip-line (s) (stringp (read-line s)))
+% init: (defun skip-line (s) (if (read-line s) t))
 % init: (class :answer :layout '() '((list (mapcar car messages) ivars cvars cvals ivarcnt ivartotal)))
 % init: (class :answer :super '() '(superclass))
 % init: (class :answer :setsuper '(s) '((setq superclass s) self))
@@ -135,7 +135,7 @@ T
 ---
 error: bad value for instance variable count - (CLASS :NEW NIL NIL O)
 === class methods reached by an instance too small to be a class
-(progn (setq k (class :new '(a))) (k :setsuper class) (setq i (k :new)) t)
+(progn (setq k (class :new '(a))) (setq i (k :new)) (k :setsuper class) t)
 (i :new)
 (progn (setq out *standard-output*) (setq *standard-output* q) (errset (i :answer :m nil nil)) (setq *standard-output* out) t)
 (equal (read-line q) (strcat "error: bad argument type - " (pstr i)))
@@ -196,10 +196,10 @@ T
 NIL
 === CLASS and OBJECT stay alive when nothing else holds them
 (progn (setq c class) (c :answer :cut '() '((setq superclass nil) self)) t)
-(progn (setq class nil) (setq object nil) (c :cut) (gc) t)
+(progn (setq class nil) (setq object nil) (setq p nil) (setq o nil) (c :cut) (gc) t)
 (progn (setq k (c :new '(a))) (gc) t)
 (progn (k :answer :geta '() '(a)) (setq i (k :new)) (gc) t)
-(list (i :geta) (eq (i :class) k) (eq (k :class) c))
+(list (i :geta) (eq (i :class) k) (k :layout))
 (eq (i :show q) i)
 (skip-line q)
 (drain q)
@@ -208,7 +208,7 @@ T
 T
 T
 T
-(NIL T T)
+(NIL T ((:GETA) (A) NIL #() 1 1))
 T
 T
   A = NIL

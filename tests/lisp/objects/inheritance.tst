@@ -3,7 +3,7 @@
 ; Lines of :SHOW that hold addresses are read from the queue and skipped.
 % init: (setq *breakenable* nil)
 % init: (defun drain (s) (let ((line (read-line s))) (cond (line (princ line) (terpri) (drain s)))))
-% init: (defun skip-line (s) (stringp (read-line s)))
+% init: (defun skip-line (s) (if (read-line s) t))
 % init: (class :answer :total '() '(ivartotal))
 % init: (class :answer :selectors '() '((mapcar car messages)))
 % init: (class :answer :cvals '() '(cvals))

@@ -147,7 +147,7 @@ T
 (progn (setq self o) (setq msgclass p) t)
 x
 (setq x 9)
-(setq self nil)
+(setq self 'none)
 (o :getx)
 x
 ---
@@ -155,6 +155,6 @@ T
 T
 8
 9
-NIL
+NONE
 9
 error: unbound variable - X
