@@ -308,6 +308,8 @@ void resetKeyboard() {
 int terminalInputFd() { return terminalFd; }
 void setTerminalInputFd(int fd) { terminalFd = fd; }
 
+void pcQueueKeyPair(int ascii, int scan) { pushKey(keyCodeFromPair(ascii, scan)); }
+
 void pcQueueKeys(const char* bytes, int count, bool asTerminal) {
   const uint8_t* s = reinterpret_cast<const uint8_t*>(bytes);
   if (asTerminal) {

@@ -91,6 +91,8 @@ void pcInitDetached();
 // Queues keys: terminalBytes decodes them as a terminal's key sequences,
 // otherwise each byte is a key as in a pipe (line feed or CR LF = Enter).
 void pcQueueKeys(const char* bytes, int count, bool terminalBytes);
+// Queues one key as the keyboard delivers it, an (ASCII, scan code) pair.
+void pcQueueKeyPair(int ascii, int scan);
 const char* pcCapturedOutput();  // what the teletype wrote since the reset
 
 // Registers the sixteen screen and graphics built-ins in their fixed order.
