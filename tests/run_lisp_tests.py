@@ -12,7 +12,7 @@ A .tst file holds directives, then cases:
     === title
     input lines
     ---
-    expected output lines
+    expected output lines               a line %IGNORE matches any one line
 
 Each case runs in a fresh interpreter in a fresh folder with its input piped
 in. The output compared is standard output without the banner line and,
@@ -126,14 +126,22 @@ def main():
     ap.add_argument("--stress", action="store_true", help="collect at every allocation")
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
+    args.toval = os.path.abspath(args.toval)
     stress = args.stress or os.environ.get("TOVAL_GC_STRESS", "") not in ("", "0")
     passed = failed = 0
     for path in args.files:
         directives, cases = parse(path)
         for title, body, expected in cases:
             out, note = run_case(args.toval, directives, title, body, stress)
-            want = "\n".join(expected)
             got = None if out is None else out.rstrip("\n")
+            if got is not None:
+                # a line "%IGNORE" in the expected text matches any one line
+                got_lines = got.split("\n")
+                expected = [g if e == "%IGNORE" and i < len(got_lines) else e
+                            for i, (e, g) in enumerate(zip(expected + [None] * len(got_lines),
+                                                           got_lines + [None] * len(expected)))
+                            if e is not None]
+            want = "\n".join(expected)
             status_ok = "exit status" not in note or directives["env"].get("EXPECT_STATUS")
             if got == want and "stderr" not in note and status_ok:
                 passed += 1
