@@ -72,8 +72,26 @@ def parse(path):
             i += 1
         while expected and expected[-1] == "":
             expected.pop()
-        cases.append((title, body, expected))
+        own = {k: (list(v) if isinstance(v, list) else dict(v) if isinstance(v, dict) else v)
+               for k, v in directives.items()}
+        while body and body[0].startswith("% "):
+            apply_directive(own, body.pop(0))
+        cases.append((title, body, expected, own))
     return directives, cases
+
+
+def apply_directive(d, line):
+    if line.startswith("% init:"):
+        d["init"].append(line[len("% init:"):].strip())
+    elif line.startswith("% args:"):
+        d["args"] = line[len("% args:"):].split()
+    elif line.startswith("% env:"):
+        k, _, v = line[len("% env:"):].strip().partition("=")
+        d["env"][k] = v
+    elif line.strip() == "% raw":
+        d["raw"] = True
+    elif line.startswith("% timeout:"):
+        d["timeout"] = float(line[len("% timeout:"):])
 
 
 def strip_echo(output, input_lines):
@@ -85,8 +103,9 @@ def strip_echo(output, input_lines):
             continue
         output = output[: m.start()] + output[m.end():]
         pos = m.start()
-    # the prompt that met the end of input, with the newline the end writes
-    output = re.sub("(?:" + PROMPT + ")+\n?$", "", output)
+    # prompts that met the end of input, each with the newline the end writes
+    output = re.sub("(?m)^(?:" + PROMPT + ")+\n", "", output)
+    output = re.sub("(?:" + PROMPT + ")+$", "", output)
     return output
 
 
@@ -131,8 +150,8 @@ def main():
     passed = failed = 0
     for path in args.files:
         directives, cases = parse(path)
-        for title, body, expected in cases:
-            out, note = run_case(args.toval, directives, title, body, stress)
+        for title, body, expected, own in cases:
+            out, note = run_case(args.toval, own, title, body, stress)
             got = None if out is None else out.rstrip("\n")
             if got is not None:
                 # a line "%IGNORE" in the expected text matches any one line
@@ -142,7 +161,7 @@ def main():
                                                            got_lines + [None] * len(expected)))
                             if e is not None]
             want = "\n".join(expected)
-            status_ok = "exit status" not in note or directives["env"].get("EXPECT_STATUS")
+            status_ok = "exit status" not in note or own["env"].get("EXPECT_STATUS")
             if got == want and "stderr" not in note and status_ok:
                 passed += 1
                 continue
