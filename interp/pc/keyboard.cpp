@@ -169,6 +169,7 @@ bool waitReadable(int fd, int timeoutMs) {
   sigaddset(&block, SIGINT);
   sigaddset(&block, SIGWINCH);
   sigaddset(&block, SIGCONT);
+  sigaddset(&block, wakeSignal());
   sigprocmask(SIG_BLOCK, &block, &old);
   if (interruptPending || redrawPending) {
     sigprocmask(SIG_SETMASK, &old, nullptr);
@@ -272,8 +273,13 @@ bool terminalPollDue() {
 
 }  // namespace
 
-void forwardSignalToInputThread(int sig) {
-  if (inputThreadKnown && !pthread_equal(pthread_self(), inputThread)) pthread_kill(inputThread, sig);
+int wakeSignal() { return SIGRTMIN + 4; }
+
+void forwardSignalToInputThread(int) {
+  // The flag is already set; the waiting thread only needs to wake up, so it
+  // gets a signal of its own whose handler does nothing.
+  if (inputThreadKnown && !pthread_equal(pthread_self(), inputThread))
+    pthread_kill(inputThread, wakeSignal());
 }
 
 int keyCodeFromPair(int ascii, int scan) {

@@ -60,6 +60,7 @@ void leavingGraphicsMode();
 // process may arrive on another: a handler passes its signal on to the thread
 // that waits for input, so that the wait ends.
 void forwardSignalToInputThread(int sig);
+int wakeSignal();
 // The calling thread gets a stack for the crash handlers (once per thread).
 void ensureAlternateSignalStack();
 

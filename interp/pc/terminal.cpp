@@ -128,6 +128,8 @@ void stopSignal(int sig) {
   if (wasActive) enterTerminal();
 }
 
+void wakeUp(int) {}
+
 void interruptSignal(int sig) {
   interruptPending = 1;
   forwardSignalToInputThread(sig);
@@ -371,6 +373,7 @@ const char* pcCapturedOutput() { return captured; }
 void pcInit() {
   resetState();
   installHandler(SIGINT, interruptSignal, SA_RESTART);
+  installHandler(wakeSignal(), wakeUp, SA_RESTART);
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) &&
       tcgetattr(STDIN_FILENO, &savedTermios) == 0) {
     presentation = Presentation::Terminal;
