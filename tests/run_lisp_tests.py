@@ -170,7 +170,7 @@ def main():
             if got is not None:
                 for d in difflib.unified_diff(want.split("\n"), got.split("\n"), "expected", "got",
                                               lineterm=""):
-                    print("    " + d)
+                    print("    " + (d if len(d) <= 300 else d[:300] + "...(%d more)" % (len(d) - 300)))
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 
