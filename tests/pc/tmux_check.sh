@@ -2,7 +2,8 @@
 # Runs the interpreter in a real terminal (a tmux pane of 80 x 25): types an
 # expression with a typo, erases it with Backspace, checks the echo and the
 # value, draws a line in graphics mode and looks for braille characters, and
-# checks that the terminal settings come back after EXIT and after SIGTERM.
+# checks that the terminal settings come back after EXIT, SIGTERM, SIGHUP and
+# a crash (SIGSEGV).
 # Usage: tmux_check.sh PATH-TO-TOVAL. Exits 77 (skipped) when tmux is missing.
 set -u
 toval=${1:?usage: tmux_check.sh PATH-TO-TOVAL}
@@ -88,19 +89,22 @@ cmp -s "$work/before.txt" "$work/after.txt" || fail "stty settings differ after 
 tm send-keys -t check "clear" Enter
 wait_for '^shell\$' || fail "the shell does not answer after EXIT"
 
-# ---- SIGTERM restores the terminal too ----
-rm -f "$work/after.txt"
-tm send-keys -t check "$toval; stty -g > after.txt; echo ended" Enter
-wait_for '^> ?$' || fail "no prompt for the SIGTERM check"
-shell_pid=$(tm list-panes -t check -F '#{pane_pid}')
-toval_pid=$(pgrep -P "$shell_pid" | head -1)
-if [ -n "$toval_pid" ]; then
-  kill -TERM "$toval_pid"
-  wait_for '^ended$' || fail "the program did not end on SIGTERM"
-  cmp -s "$work/before.txt" "$work/after.txt" || fail "stty settings differ after SIGTERM"
-else
-  fail "cannot find the interpreter's process"
-fi
+# ---- SIGTERM, SIGHUP and a crash restore the terminal too ----
+for signal in TERM HUP SEGV; do
+  rm -f "$work/after.txt"
+  tm send-keys -t check "clear; (ulimit -c 0; $toval); stty -g > after.txt; echo ended-$signal" Enter
+  wait_for '^> ?$' || { fail "no prompt for the SIG$signal check"; continue; }
+  shell_pid=$(tm list-panes -t check -F '#{pane_pid}')
+  toval_pid=$(pgrep -f -P "$(pgrep -P "$shell_pid" | head -1)" "$toval" | head -1)
+  [ -n "$toval_pid" ] || toval_pid=$(pgrep -P "$shell_pid" -f "$toval" | head -1)
+  if [ -z "$toval_pid" ]; then
+    fail "cannot find the interpreter's process for SIG$signal"
+    continue
+  fi
+  kill "-$signal" "$toval_pid"
+  wait_for "^ended-$signal\$" || fail "the program did not end on SIG$signal"
+  cmp -s "$work/before.txt" "$work/after.txt" || fail "stty settings differ after SIG$signal"
+done
 
 if [ "$failures" -eq 0 ]; then
   echo "1 passed, 0 failed"
