@@ -213,3 +213,11 @@ T
 T
   A = NIL
 NIL
+=== variable lists that loop are refused, not counted forever
+(progn (setq l (list 'a)) (rplacd l l) t)
+(class :new l)
+(class :new nil l)
+---
+T
+error: bad value for instance variable count - (CLASS :NEW L)
+error: bad value for instance variable count - (CLASS :NEW NIL L)

@@ -14,6 +14,7 @@
 % init: (p :answer :me '() '((list (eq self o) (eq msgclass p))))
 % init: (p :answer :getv '() '(v))
 % init: (p :answer :getter '() '((function (lambda () x))))
+% init: (p :answer :deep '(n) '((if (= n 0) 0 (1+ (self :deep (1- n))))))
 % init: (setq q (cons nil nil))
 === setx then show: the object, its class, then X and Y
 (eq ((o :setx 5) :show q) o)
@@ -114,6 +115,10 @@ NIL
 error: too few arguments - (O :ARGS)
 NIL
 error: bad argument list - (O :SETX . 5)
+=== a method sends messages to its receiver recursively
+(o :deep 300)
+---
+300
 === SELF is the receiver and MSGCLASS the class holding the method
 (o :me)
 ((p :new) :me)
