@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -493,9 +494,8 @@ uint32_t rgbAt(const std::vector<uint8_t>& rgb, int width, int x, int row) {
   return (uint32_t(p[0]) << 16) | (p[1] << 8) | p[2];
 }
 
-std::string temporaryPng(const char* name) {
-  const char* dir = std::getenv("TMPDIR");
-  return std::string(dir ? dir : "/tmp") + "/" + name + std::to_string(getpid()) + ".png";
+std::string temporaryPng(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / (name + std::to_string(getpid()) + ".png")).string();
 }
 
 TEST_F(PcTest, SnapshotMatchesTheAdapterMemoryPixelByPixel) {
