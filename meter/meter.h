@@ -143,6 +143,12 @@ constexpr int suffixRows = 11;
 constexpr int suffixWidth = 4;
 constexpr std::array<std::string_view, suffixRows> SuffixTable = {
     "**ly", "***y", "**er", "*agE", "*est", "*ing", "ness", "less", "*ful", "ment", "timE"};
+static_assert([] {
+  for (std::string_view row : SuffixTable) {
+    if (row.size() != suffixWidth) return false;
+  }
+  return true;
+}());
 
 // Which consonant may follow a given one at the start of a syllable.
 struct OnsetRow {

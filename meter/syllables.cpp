@@ -278,7 +278,7 @@ int splitRuns(WorkingWord& word, const WordFlags& flags, RunTable& runs) {
 
 int matchSuffix(const std::array<char, suffixWidth>& lastFour) noexcept {
   for (int row = 1; row <= suffixRows; ++row) {
-    const std::string_view pattern = SuffixTable[static_cast<std::size_t>(row - 1)];
+    const std::string_view pattern = readCell(SuffixTable, row, std::string_view{});
     bool matches = true;
     for (int i = 1; i <= suffixWidth && matches; ++i) {
       const char p = pattern[static_cast<std::size_t>(i - 1)];
@@ -309,7 +309,7 @@ WordForm syllabifyWord(const WordSlot& slot) {
       storeCell(lastFour, i, charAt(word, word.length - suffixWidth + i));
     }
     if (const int row = matchSuffix(lastFour); row != 0) {
-      const std::string_view pattern = SuffixTable[static_cast<std::size_t>(row - 1)];
+      const std::string_view pattern = readCell(SuffixTable, row, std::string_view{});
       word.length -= static_cast<int>(suffixWidth - std::count(pattern.begin(), pattern.end(), '*'));
       flags.suffixRow = row;
       runCount = splitRuns(word, flags, runs);
@@ -327,7 +327,7 @@ WordForm syllabifyWord(const WordSlot& slot) {
   }
   if (flags.suffixRow != 0) {
     append(text, length, '/');
-    for (const char c : SuffixTable[static_cast<std::size_t>(flags.suffixRow - 1)]) {
+    for (const char c : readCell(SuffixTable, flags.suffixRow, std::string_view{})) {
       if (c != '*') append(text, length, c);
     }
   }

@@ -3,6 +3,7 @@
 // in-memory files, including a form that outruns the line.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "test_support.h"
@@ -102,6 +103,8 @@ struct MarkCase {
   std::string form;
   std::string expected;
 };
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
 
 class MarkLineTest : public ::testing::TestWithParam<MarkCase> {};
 

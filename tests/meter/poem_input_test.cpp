@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct ReadCase {
   std::vector<std::string> poemLines;  // expected lines with width 80
   std::vector<std::string> formLines;  // expected lines with width 20
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 std::string repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
@@ -213,6 +216,8 @@ struct SplitCase {
   std::string line;
   std::vector<std::string> words;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 const SplitCase splitCases[] = {
     {"capital T dropped, hyphen separates", "The quick-brown fox", {"he", "quick", "brown", "fox"}},

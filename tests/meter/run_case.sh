@@ -38,7 +38,9 @@ status=$?
 failed=0
 if ! cmp -s "$case_dir/expected.out" "$work/actual.out"; then
   echo "output differs from $case_dir/expected.out:"
-  diff "$case_dir/expected.out" "$work/actual.out" | od -c | head -40
+  diff "$case_dir/expected.out" "$work/actual.out" | head -40
+  echo "actual output, byte by byte:"
+  od -c "$work/actual.out" | head -40
   failed=1
 fi
 if [ "$status" != "$want_status" ]; then
