@@ -1,6 +1,7 @@
 // Message sending: method lookup up the superclass chain, method execution in
 // a frame of its own, and the instance and class variables a running method
-// sees. A chain that a program has made loop is detected, never walked forever.
+// sees. A chain or message list that a program has made loop is detected and
+// ends the walk, never walked forever.
 #include "interp/eval/eval.h"
 #include "interp/objects/objects.h"
 
@@ -8,26 +9,27 @@ namespace toval {
 
 namespace {
 
-// Detects a superclass chain that loops back on itself (a program can store
-// any class in SUPERCLASS). Called once per class visited, it answers true
-// when the class was met before on this walk: the marked class moves to the
-// current one after 1, 2, 4, 8... steps, so a loop is found within a few
-// rounds of it, at the cost of one comparison per class.
-struct ChainGuard {
+// Detects a walk that loops back on itself: a superclass chain (a program can
+// store any class in SUPERCLASS) or a MESSAGES list made circular. Called once
+// per node visited, it answers true when the node was met before on this
+// walk: the marked node moves to the current one after 1, 2, 4, 8... steps,
+// so a loop is found within a few rounds of it, at the cost of one comparison
+// per node.
+struct LoopGuard {
   const Node* mark = NIL;
   unsigned span = 1;
   unsigned steps = 0;
-  bool seenBefore(const Node* klass) {
-    if (klass == mark) return true;
+  bool seenBefore(const Node* node) {
+    if (node == mark) return true;
     if (++steps == span) {
-      mark = klass;
+      mark = node;
       span *= 2;
       steps = 0;
     }
     return false;
   }
 };
-static_assert(std::is_trivially_destructible_v<ChainGuard>);
+static_assert(std::is_trivially_destructible_v<LoopGuard>);
 
 // SELF and MSGCLASS as the running method sees them: the first binding of
 // each from the innermost frame outwards, else the global value. One walk
@@ -63,7 +65,7 @@ Node** findVariablePlace(Node* symbol) {
   Node* msgClass;
   if (!findMethodContext(self, msgClass)) return nullptr;
   const int selfSlots = vectorCount(self);
-  ChainGuard guard;
+  LoopGuard guard;
   for (Node* klass = msgClass; klass; klass = superclassOf(klass)) {
     if (guard.seenBefore(klass)) break;
     const int count = readInstanceVariableCount(klass, kClassIvarCnt);
@@ -108,10 +110,12 @@ bool assignInstanceVariable(Node* symbol, Node* value) {
 }
 
 Node* lookupMethod(Node* klass, Node* selector, Node*& foundIn) {
-  ChainGuard guard;
+  LoopGuard classes;
   for (Node* k = objectp(klass) ? klass : NIL; k; k = superclassOf(k)) {
-    if (guard.seenBefore(k)) break;
+    if (classes.seenBefore(k)) break;
+    LoopGuard entries;
     for (Node* list = objectSlot(k, kClassMessages); consp(list); list = cdr(list)) {
+      if (entries.seenBefore(list)) break;
       Node* entry = car(list);
       if (consp(entry) && car(entry) == selector) {
         foundIn = k;
@@ -124,7 +128,9 @@ Node* lookupMethod(Node* klass, Node* selector, Node*& foundIn) {
 }
 
 Node* findOrAddMessage(Node* klass, Node* selector) {
+  LoopGuard entries;
   for (Node* list = objectSlot(klass, kClassMessages); consp(list); list = cdr(list)) {
+    if (entries.seenBefore(list)) break;
     Node* entry = car(list);
     if (consp(entry) && car(entry) == selector) return entry;
   }

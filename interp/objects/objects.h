@@ -44,8 +44,8 @@ int readInstanceVariableCount(const Node* klass, int slot);  // Can exit non-loc
 
 // The message entry answering `selector` for instances of `klass`: its own
 // MESSAGES first, then each superclass's; NIL when none has it. `foundIn`
-// receives the class whose list held the entry. A chain that loops ends the
-// search once the loop is detected.
+// receives the class whose list held the entry. A superclass chain or a
+// MESSAGES list that loops ends the search once the loop is detected.
 Node* lookupMethod(Node* klass, Node* selector, Node*& foundIn);
 // Runs the method of `entry` for `receiver` with evaluated `args` in a fresh
 // frame binding SELF and MSGCLASS; a :NEW entry is followed by :ISNEW.

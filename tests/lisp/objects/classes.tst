@@ -221,3 +221,15 @@ NIL
 T
 error: bad value for instance variable count - (CLASS :NEW L)
 error: bad value for instance variable count - (CLASS :NEW NIL L)
+=== a message list made circular ends the lookup
+(progn (setq k (class :new nil)) (k :answer :m '() '('m)) (setq i (k :new)) t)
+(progn (setq l (list (cons :a nil))) (rplacd l l) (k :setmsgs l) t)
+(i :m)
+(eq (i :class) k)
+(progn (k :answer :m '() '('again)) (i :m))
+---
+T
+T
+error: no method for this message - (I :M)
+T
+AGAIN
