@@ -144,9 +144,11 @@ Node* builtinGensym(Node* args) {
     }
   }
   lastArg(args);
-  std::snprintf(scratch, kScratchSize, "%s%d", gensymPrefix, gensymCounter);
+  // The prefix is kept to 94 characters, so the name fits a formatted line.
+  char name[kScratchSize + 8];
+  std::snprintf(name, sizeof name, "%s%d", gensymPrefix, gensymCounter);
   gensymCounter = static_cast<int16_t>(gensymCounter + 1);
-  return makeSymbol(scratch, false);
+  return makeSymbol(name, false);
 }
 
 Node* builtinMakeSymbol(Node* args) {
