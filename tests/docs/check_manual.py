@@ -7,9 +7,10 @@
       prompt ("> ", "1:> ", "2> " ...) are the typed lines, all other lines
       are the program's output. The typed lines are fed to a fresh toval in
       a fresh temporary folder and the whole transcript must come back
-      unchanged. A ```permo block starts with "$ permo ARGS" (any path
-      ending in permo), run from the repository root; the lines after it
-      are the expected standard output.
+      unchanged. A ```permo block is a shell transcript: "$ cat NAME" and
+      the lines after it make an input file, "$ permo ARGS" (any path
+      ending in permo) runs permo on them, the lines after it being its
+      expected standard output.
 
   check_manual.py --toval TOVAL builtins FILE...
       Asks the interpreter for its built-ins (every interned symbol whose
@@ -101,23 +102,45 @@ def check_lisp(toval, body, timeout):
 
 
 def check_permo(permo, root, body, timeout):
-    if not body or not body[0].startswith("$ "):
-        return "a permo block starts with a $ command line"
-    words = body[0][2:].split()
-    if not words or not words[0].endswith("permo"):
-        return "the command is not permo"
+    """A shell transcript: "$ cat NAME" and the lines after it make a file,
+    "$ permo ARGS" runs permo in the same fresh folder and the lines after
+    it are its expected output. Paths that exist below the repository root
+    (examples/permo/...) are taken from there."""
     if permo is None:
         return "no --permo given"
-    proc = subprocess.run([permo] + words[1:], stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, cwd=root, timeout=timeout)
-    got = proc.stdout.decode("latin-1").split("\n")
-    if got and got[-1] == "":
-        got.pop()
-    want = body[1:]
-    if got != want:
-        return "output differs:\n--- manual\n%s\n--- permo\n%s" % (
-            "\n".join(repr(x) for x in want), "\n".join(repr(x) for x in got))
-    return None
+    steps = []
+    for line in body:
+        if line.startswith("$ "):
+            steps.append((line[2:].split(), []))
+        elif steps:
+            steps[-1][1].append(line)
+        else:
+            return "a permo block starts with a $ command line"
+    ran = 0
+    with tempfile.TemporaryDirectory() as folder:
+        for words, lines in steps:
+            if len(words) == 2 and words[0] == "cat":
+                with open(os.path.join(folder, words[1]), "w", encoding="latin-1") as f:
+                    f.write("".join(l + "\n" for l in lines))
+                continue
+            if not words or not words[0].endswith("permo"):
+                return "unknown command: " + " ".join(words)
+            argv = [permo]
+            for w in words[1:]:
+                inside = os.path.join(root, w)
+                argv.append(inside if not os.path.exists(os.path.join(folder, w))
+                            and os.path.exists(inside) else w)
+            proc = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  cwd=folder, timeout=timeout)
+            got = proc.stdout.decode("latin-1").split("\n")
+            if got and got[-1] == "":
+                got.pop()
+            if got != lines:
+                return "output of %s differs:\n--- manual\n%s\n--- permo\n%s" % (
+                    " ".join(words), "\n".join(repr(x) for x in lines),
+                    "\n".join(repr(x) for x in got))
+            ran += 1
+    return None if ran else "the block runs no permo"
 
 
 def examples(args):
@@ -150,7 +173,8 @@ def builtins(args):
         proc = subprocess.run([args.toval, "list"], stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, cwd=folder, timeout=600)
     lines = proc.stdout.decode("latin-1").split("\n")
-    names = {l for l in lines if l and not l.startswith(("TOVAL version", "; loading", ">"))}
+    names = {l for l in lines
+             if l and not l.startswith(("TOVAL version", "; loading")) and not re.match(r"^(?:\d+:)?\d*> $", l)}
     documented = {}
     for path in args.files:
         with open(path, encoding="utf-8") as f:
