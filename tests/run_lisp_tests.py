@@ -9,6 +9,8 @@ A .tst file holds directives, then cases:
     % args: a b                          command-line words
     % env: NAME=VALUE                    an environment setting
     % raw                                compare the whole transcript
+    % stress-period: N                   under stress, collect at every N-th allocation
+                                         (for cases with a large live heap)
     === title
     input lines
     ---
@@ -38,9 +40,7 @@ def parse(path):
     i = 0
     while i < len(lines) and not lines[i].startswith("==="):
         line = lines[i]
-        if line.startswith("% init:"):
-            directives["init"].append(line[len("% init:"):].strip())
-        elif line.startswith("% file "):
+        if line.startswith("% file "):
             name = line[len("% file "):].strip()
             body = []
             i += 1
@@ -48,15 +48,8 @@ def parse(path):
                 body.append(lines[i])
                 i += 1
             directives["files"].append((name, "\n".join(body) + "\n"))
-        elif line.startswith("% args:"):
-            directives["args"] = line[len("% args:"):].split()
-        elif line.startswith("% env:"):
-            k, _, v = line[len("% env:"):].strip().partition("=")
-            directives["env"][k] = v
-        elif line.strip() == "% raw":
-            directives["raw"] = True
-        elif line.startswith("% timeout:"):
-            directives["timeout"] = float(line[len("% timeout:"):])
+        elif line.startswith("% "):
+            apply_directive(directives, line)
         i += 1
     while i < len(lines):
         title = lines[i][3:].strip()
@@ -92,6 +85,8 @@ def apply_directive(d, line):
         d["raw"] = True
     elif line.startswith("% timeout:"):
         d["timeout"] = float(line[len("% timeout:"):])
+    elif line.startswith("% stress-period:"):
+        d["stress_period"] = line[len("% stress-period:"):].strip()
 
 
 def strip_echo(output, input_lines):
@@ -120,7 +115,7 @@ def run_case(toval, directives, title, body, stress):
         env = dict(os.environ)
         env.update(directives["env"])
         if stress:
-            env["TOVAL_GC_STRESS"] = "1"
+            env["TOVAL_GC_STRESS"] = directives.get("stress_period", "1")
         stdin = "\n".join(body) + "\n" if body else ""
         try:
             proc = subprocess.run([toval] + directives["args"], input=stdin.encode("latin-1"),

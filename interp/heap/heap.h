@@ -159,8 +159,10 @@ extern Node** traceStack;
 // Bytes the interpreter may obtain from the system in all (segments, slots,
 // texts); a request past it is refused as if the system had refused it.
 extern size_t memoryCap;
-// Debug: collect at every allocation (set from TOVAL_GC_STRESS at start).
+// Debug: collect at every allocation, or at every n-th with a period n
+// (set from TOVAL_GC_STRESS=1 or =n at start).
 extern bool gcStress;
+extern int gcStressPeriod;
 
 // ---- collector ----
 void collectGarbage();

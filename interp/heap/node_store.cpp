@@ -18,6 +18,17 @@ long nextNodeIndex = 0;
 Node** traceStack = nullptr;
 size_t memoryCap = size_t(4) << 30;
 bool gcStress = false;
+int gcStressPeriod = 1;
+
+namespace {
+int stressCountdown = 1;
+}  // namespace
+
+bool stressCollectionDue() {
+  if (--stressCountdown > 0) return false;
+  stressCountdown = gcStressPeriod;
+  return true;
+}
 char scratch[kScratchSize];
 
 namespace {
@@ -51,7 +62,7 @@ void resetNodeStore() {
 }
 
 Node* allocateNode(NodeType type) {
-  if (gcStress && obarrayRoot) collectGarbage();
+  if (gcStress && obarrayRoot && stressCollectionDue()) collectGarbage();
   if (!freeList) {
     collectAndGrow();
     if (!freeList) abortError("insufficient node space");
@@ -97,7 +108,7 @@ Node* makeVector(int count) {
   size_t bytes = static_cast<size_t>(count) * sizeof(Node*);
   Node** slots = nullptr;
   if (count > 0) {
-    if (gcStress) collectGarbage();
+    if (gcStress && stressCollectionDue()) collectGarbage();
     slots = static_cast<Node**>(systemAllocate(bytes, true));
     if (!slots) {
       collectAndGrow();
@@ -127,7 +138,7 @@ Node* makeObject(Node* klass, int count) {
 char* allocateStringSpace(long length) {
   if (length < 0) fail("insufficient string space");
   size_t bytes = sizeof(TextHeader) + static_cast<size_t>(length) + 1;
-  if (gcStress && obarrayRoot) collectGarbage();
+  if (gcStress && obarrayRoot && stressCollectionDue()) collectGarbage();
   void* block = systemAllocate(bytes, false);
   if (!block) {
     collectAndGrow();

@@ -86,7 +86,11 @@ void makeStandardSymbols() {
 
 void readHostSettings() {
   if (const char* limit = std::getenv("TOVAL_MEMORY_LIMIT")) memoryCap = parseByteCount(limit, memoryCap);
-  if (const char* stress = std::getenv("TOVAL_GC_STRESS")) gcStress = stress[0] && stress[0] != '0';
+  if (const char* stress = std::getenv("TOVAL_GC_STRESS")) {
+    long period = std::strtol(stress, nullptr, 10);
+    gcStress = period > 0;
+    gcStressPeriod = period > 0 && period < 1000000000 ? static_cast<int>(period) : 1;
+  }
 }
 
 void initInterpreter() {

@@ -196,6 +196,7 @@ DEEP-BAD
 error: bad argument
 error: bad argument - (NTH -1 (QUOTE (A)))
 === 100,000 levels of non-tail recursion over a list
+% stress-period: 5000
 (defun build (n) (let ((l nil)) (dotimes (i 100) (dotimes (j 1000) (setq l (cons j l)))) l))
 (defun len (l) (if l (+ 1 (len (cdr l))) 0))
 (len (build 0))
@@ -204,6 +205,7 @@ BUILD
 LEN
 100000
 === a million nested calls end in a clear error, and the session goes on
+% stress-period: 5000
 (defun forever (n) (+ 1 (forever n)))
 (forever 1)
 (+ 1 2)

@@ -30,6 +30,7 @@ T
 1000
 T
 === GC adds one collection and keeps the node count
+% stress-period: 999999999
 (setq before (mem-values))
 (gc)
 (setq after (mem-values))
@@ -70,6 +71,7 @@ T
 1000
 500
 === ALLOC 0 stops growth: allocation ends in insufficient node space
+% stress-period: 5000
 (alloc 0)
 (setq l nil)
 (dotimes (i 1000) (dotimes (j 1000) (setq l (cons j l))))
