@@ -19,3 +19,16 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Benchmarks. `make bench-setup` installs the peer interpreters, hyperfine and
+# the Google Benchmark library (for -DTOVAL_BENCH=ON) from Debian's archive
+# (as root, once per machine); `make bench` builds and runs the suite against
+# them. Neither is part of the ordinary build or test.
+.PHONY: bench-setup bench
+
+bench-setup:
+	apt-get update
+	apt-get install -y tinyscheme elk scheme9 picolisp newlisp lua5.4 clisp emacs-nox hyperfine libbenchmark-dev
+
+bench: build
+	bench/run.sh --toval $(BUILD)/interp/toval

@@ -1,0 +1,25 @@
+;;; -*- lexical-binding: t -*-
+;; deriv: symbolic differentiation (a classic Lisp benchmark), repeated.
+;; Prints the sum of the lengths of all results and the number of
+;; leaves of the last result.
+(defun deriv-aux (a) (list '/ (deriv a) a))
+(defun deriv (a)
+  (cond ((atom a) (cond ((eq a 'x) 1) (t 0)))
+        ((eq (car a) '+) (cons '+ (mapcar #'deriv (cdr a))))
+        ((eq (car a) '-) (cons '- (mapcar #'deriv (cdr a))))
+        ((eq (car a) '*) (list '* a (cons '+ (mapcar #'deriv-aux (cdr a)))))
+        ((eq (car a) '/)
+         (list '- (list '/ (deriv (cadr a)) (car (cddr a)))
+               (list '/ (cadr a)
+                     (list '* (car (cddr a)) (car (cddr a))
+                           (deriv (car (cddr a)))))))
+        (t 'error)))
+(defun leaves (x)
+  (cond ((null x) 0)
+        ((atom x) 1)
+        (t (+ (leaves (car x)) (leaves (cdr x))))))
+(let ((tot 0) (r nil))
+  (dotimes (_ 30000)
+    (setq r (deriv '(+ (* 3 x x) (* a x x) (* b x) 5)))
+    (setq tot (+ tot (length r))))
+  (princ (format "deriv %d %d\n" tot (leaves r))))

@@ -1,0 +1,13 @@
+; tak: the triple-recursive TAK function (tak 18 12 6) = 7, repeated 20 times.
+; Expected output line: tak 140
+(defun tak (x y z)
+  (if (not (< y x))
+      z
+      (tak (tak (- x 1) y z)
+           (tak (- y 1) z x)
+           (tak (- z 1) x y))))
+(princ "tak ")
+(print (do ((i 0 (1+ i))
+            (s 0 (+ s (tak 18 12 6))))
+           ((= i 20) s)))
+(exit)
