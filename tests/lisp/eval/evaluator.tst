@@ -180,6 +180,7 @@ PEEK-HOOK
 error: bad function
 NIL
 === recursion past 500 levels evaluates, and deep errors show no form
+% stress-period: 50
 (defun down (n) (if (= n 0) 0 (+ 1 (down (- n 1)))))
 (down 2000)
 (defun deep-fail (n) (if (= n 0) (car 5) (deep-fail (- n 1))))
@@ -205,7 +206,7 @@ BUILD
 LEN
 100000
 === a million nested calls end in a clear error, and the session goes on
-% stress-period: 5000
+% stress-period: 200000
 (defun forever (n) (+ 1 (forever n)))
 (forever 1)
 (+ 1 2)
