@@ -32,3 +32,10 @@ bench-setup:
 
 bench: build
 	bench/run.sh --toval $(BUILD)/interp/toval
+
+# `make install PREFIX=/some/where` installs the programs, man pages,
+# manuals and examples below PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+.PHONY: install
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -26,3 +26,8 @@ foreach(example tour classes screen graphics files)
                    --expected ${TOVAL_DOCS_DIR}/expected/${example}.out ${snapshot_args} ${example})
   set_tests_properties(examples.${example} PROPERTIES LABELS examples TIMEOUT 3000)
 endforeach()
+
+# The man pages format without warnings and have the usual sections.
+add_test(NAME docs.man COMMAND sh ${TOVAL_DOCS_DIR}/check_man.sh
+         ${PROJECT_SOURCE_DIR}/man/toval.1 ${PROJECT_SOURCE_DIR}/man/permo.1)
+set_tests_properties(docs.man PROPERTIES LABELS docs SKIP_RETURN_CODE 77)
