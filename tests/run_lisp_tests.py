@@ -35,7 +35,7 @@ PROMPT = r"(?:\d+:)?\d*> "
 def parse(path):
     directives = {"init": [], "files": [], "args": [], "env": {}, "raw": False, "timeout": 60}
     cases = []
-    with open(path, encoding="latin-1") as f:
+    with open(path, encoding="latin-1", newline="") as f:
         lines = f.read().split("\n")
     i = 0
     while i < len(lines) and not lines[i].startswith("==="):
@@ -68,7 +68,16 @@ def parse(path):
         own = {k: (list(v) if isinstance(v, list) else dict(v) if isinstance(v, dict) else v)
                for k, v in directives.items()}
         while body and body[0].startswith("% "):
-            apply_directive(own, body.pop(0))
+            line = body.pop(0)
+            if line.startswith("% file "):
+                content = []
+                while body and body[0] != "% end":
+                    content.append(body.pop(0))
+                if body:
+                    body.pop(0)
+                own["files"] = own["files"] + [(line[len("% file "):].strip(), "\n".join(content) + "\n")]
+            else:
+                apply_directive(own, line)
         cases.append((title, body, expected, own))
     return directives, cases
 
@@ -110,7 +119,7 @@ def run_case(toval, directives, title, body, stress):
             with open(os.path.join(folder, "init.lsp"), "w", encoding="latin-1") as f:
                 f.write("\n".join(directives["init"]) + "\n")
         for name, text in directives["files"]:
-            with open(os.path.join(folder, name), "w", encoding="latin-1") as f:
+            with open(os.path.join(folder, name), "w", encoding="latin-1", newline="") as f:
                 f.write(text)
         env = dict(os.environ)
         env.update(directives["env"])
