@@ -1,0 +1,93 @@
+; Start-up: init.lsp, command-line files, the banner, the end of input.
+=== with no arguments and no init.lsp the loop starts at once
+% raw
+(+ 1 2)
+---
+> (+ 1 2)
+3
+> 
+=== init.lsp runs silently before the command-line files, which load in order
+% init: (setq order '(init))
+% file a.lsp
+(setq order (cons 'a order))
+% end
+% file b.lsp
+(setq order (cons 'b order))
+% end
+% args: a b
+(reverse order)
+---
+; loading "a.lsp"
+; loading "b.lsp"
+(INIT A B)
+=== a missing file reports can't load file and skips the rest
+% init: (setq *breakenable* nil)
+% file b.lsp
+(setq loaded-b t)
+% end
+% args: missing b
+(boundp 'loaded-b)
+---
+; loading "missing.lsp"
+error: can't load file
+NIL
+=== a failing command-line file reports its error, then can't load file
+% init: (setq *breakenable* nil)
+% file bad.lsp
+(car 5)
+% end
+% file next.lsp
+(setq loaded-next t)
+% end
+% args: bad next
+(boundp 'loaded-next)
+---
+; loading "bad.lsp"
+error: bad argument type - 5
+error: can't load file
+NIL
+=== a long command-line word still names its file
+% file abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij.lsp
+(setq long-loaded 'yes)
+% end
+% args: abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij
+long-loaded
+---
+; loading "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij.lsp"
+YES
+=== an empty standard input ends the program at once
+% raw
+---
+> 
+=== Enter on an empty line hands out one newline; Ctrl-Z at the start of a line ends input
+% raw
+
+(read *standard-input* 'done)
+
+---
+> 
+> (read *standard-input* 'done)
+> 
+DONE
+> 
+> 
+=== a line longer than the editor's 200 characters is read whole
+(setq s '(aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd eeeeeeeeee ffffffffff gggggggggg hhhhhhhhhh iiiiiiiiii jjjjjjjjjj kkkkkkkkkk llllllllll mmmmmmmmmm nnnnnnnnnn oooooooooo pppppppppp qqqqqqqqqq rrrrrrrrrr ssssssssss tttttttttt uuuuuuuuuu vvvvvvvvvv))
+(length s)
+---
+(AAAAAAAAAA BBBBBBBBBB CCCCCCCCCC DDDDDDDDDD EEEEEEEEEE FFFFFFFFFF GGGGGGGGGG HHHHHHHHHH IIIIIIIIII JJJJJJJJJJ KKKKKKKKKK LLLLLLLLLL MMMMMMMMMM NNNNNNNNNN OOOOOOOOOO PPPPPPPPPP QQQQQQQQQQ RRRRRRRRRR SSSSSSSSSS TTTTTTTTTT UUUUUUUUUU VVVVVVVVVV)
+22
+=== a tab is echoed as spaces to the next multiple of 8, the prompt counted
+% raw
+(list	1)
+---
+> (list 1)
+(1)
+> 
+=== errors at the top level with *BREAKENABLE* NIL report and go on without a notice
+% init: (setq *breakenable* nil)
+(car 'x)
+*evalhook*
+---
+error: bad argument type - X
+NIL
