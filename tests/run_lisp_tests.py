@@ -138,8 +138,13 @@ def run_case(toval, directives, title, body, stress):
         if not directives["raw"]:
             out = strip_echo(out, body)
         note = "" if proc.returncode == 0 else "exit status %d" % proc.returncode
-        if proc.stderr:
-            note += " stderr: " + proc.stderr.decode("latin-1")[:2000]
+        err = proc.stderr.decode("latin-1")
+        # AddressSanitizer's notice that a long jump left a very deep stack is
+        # not a finding.
+        err = re.sub(r"==\d+==WARNING: ASan is ignoring requested __asan_handle_no_return.*\n"
+                     r"(?:False positive error reports may follow\n)?(?:For details see .*\n)?", "", err)
+        if err:
+            note += " stderr: " + err[:2000]
         return out, note
 
 
