@@ -139,12 +139,11 @@ struct HeapCounters {
 extern HeapCounters heap;
 
 void resetNodeStore();
-Node* allocateNode(NodeType type);          // Can collect. Can exit non-locally.
-Node* makeFixnum(int32_t value);            // Can collect.
+// allocateNode(type), makeFixnum(value) and cons(a, b) are inline below.
+// All three can collect; cons protects a and b itself.
 Node* makeFlonum(double value);             // Can collect.
 Node* makeVector(int count);                // Can collect. ARRAY with count NIL slots.
 Node* makeObject(Node* klass, int count);   // Can collect. OBJECT of count+1 slots.
-Node* cons(Node* a, Node* b);               // Can collect. a and b are protected inside.
 Node* makeString(const char* text);         // Can collect. A STRING owning a copy.
 Node* makeStringOfLength(const char* text, size_t length);  // Can collect.
 char* allocateStringSpace(long length);     // Can collect. length+1 bytes.
@@ -163,6 +162,37 @@ extern size_t memoryCap;
 // (set from TOVAL_GC_STRESS=1 or =n at start).
 extern bool gcStress;
 extern int gcStressPeriod;
+
+// Allocation fast paths. Taking a node from a non-empty free list cannot
+// collect, so it needs no protection; only an empty list (or stress mode)
+// takes the out-of-line path that may collect.
+extern Node* freeList;
+Node* allocateNodeCollecting(NodeType type);  // Can collect. Can exit non-locally.
+Node* consCollecting(Node* a, Node* b);       // Can collect.
+inline Node* allocateNode(NodeType type) {
+  Node* n = freeList;
+  if (!n || gcStress) [[unlikely]] return allocateNodeCollecting(type);
+  freeList = n->p.second;
+  --heap.freeCount;
+  n->type = type;
+  n->p.second = NIL;
+  return n;
+}
+inline Node* cons(Node* a, Node* b) {
+  Node* n = freeList;
+  if (!n || gcStress) [[unlikely]] return consCollecting(a, b);
+  freeList = n->p.second;
+  --heap.freeCount;
+  n->type = NodeType::CONS;
+  n->p.first = a;
+  n->p.second = b;
+  return n;
+}
+inline Node* makeFixnum(int32_t value) {
+  Node* n = allocateNode(NodeType::FIXNUM);
+  n->fixnum = value;
+  return n;
+}
 
 // ---- collector ----
 void collectGarbage();

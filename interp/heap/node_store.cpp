@@ -61,7 +61,7 @@ void resetNodeStore() {
   obarrayRoot = NIL;
 }
 
-Node* allocateNode(NodeType type) {
+Node* allocateNodeCollecting(NodeType type) {
   if (gcStress && obarrayRoot && stressCollectionDue()) collectGarbage();
   if (!freeList) {
     collectAndGrow();
@@ -75,24 +75,18 @@ Node* allocateNode(NodeType type) {
   return n;
 }
 
-Node* makeFixnum(int32_t value) {
-  Node* n = allocateNode(NodeType::FIXNUM);
-  n->fixnum = value;
-  return n;
-}
-
 Node* makeFlonum(double value) {
   Node* n = allocateNode(NodeType::FLONUM);
   n->flonum = value;
   return n;
 }
 
-Node* cons(Node* a, Node* b) {
+Node* consCollecting(Node* a, Node* b) {
   ProtectedCell ca, cb;
   ProtectedCell* saved = protectLocals(ca, cb);
   ca.value = a;
   cb.value = b;
-  Node* n = allocateNode(NodeType::CONS);
+  Node* n = allocateNodeCollecting(NodeType::CONS);
   n->p.first = ca.value;
   n->p.second = cb.value;
   unprotect(saved);
