@@ -91,3 +91,38 @@ DONE
 ---
 error: bad argument type - X
 NIL
+=== backspace after a tab typed at column 2 erases the whole tab
+% raw
+	(+ 1 2)
+---
+>             (+ 1 2)
+3
+> 
+=== Ctrl-C while typing returns to the top level; Ctrl-G and Ctrl-P act on the innermost break loop
+% raw
+(list 1
+(car 'a)
+(+ 1
+(list 2
+
+(+ 3 4)
+---
+> (list 1
+[ back to top level ]
+> 
+> (car 'a)
+error: bad argument type - A
+1:> (+ 1
+error: this error can't be continued
+1:> 
+1:> (list 2
+error: quit from break loop
+> 
+> 
+error: not in a break loop
+1:> 
+1:> (+ 3 4)
+7
+1:> 
+error: quit from break loop
+> 
