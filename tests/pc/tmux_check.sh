@@ -72,6 +72,22 @@ sleep 0.5
 tm send-keys -t check C-c
 wait_for '^\[ back to top level \]$' || fail "Ctrl-C did not stop the endless loop"
 
+# ---- Ctrl-B opens the continuable BREAK break loop; CONTINUE resumes the loop ----
+type_line "(setq n 0)"
+tm send-keys -t check -l "(prog () a (setq n (1+ n)) (go a))"
+tm send-keys -t check Enter
+sleep 0.5
+tm send-keys -t check C-b
+wait_for '^break: BREAK$' || fail "Ctrl-B did not open the break loop"
+wait_for '^1:> ?$' || fail "no break prompt 1:> after Ctrl-B"
+type_line "(setq seen n)"
+type_line "(continue)"
+sleep 0.5
+tm send-keys -t check C-c
+wait_for '^\[ back to top level \]$' || fail "Ctrl-C did not stop the continued loop"
+type_line "(> n seen)"
+wait_for '^T$' || fail "the loop did not go on after CONTINUE"
+
 # ---- graphics shown live ----
 type_line "(mode 4)"
 type_line "(line 0 0 319 199)"
