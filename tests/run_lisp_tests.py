@@ -8,6 +8,7 @@ A .tst file holds directives, then cases:
     % end                                ... up to this line
     % args: a b                          command-line words
     % env: NAME=VALUE                    an environment setting
+                                         (EXPECT_STATUS=n: the exit status expected)
     % raw                                compare the whole transcript
     % stress-period: N                   under stress, collect at every N-th allocation
                                          (for cases with a large live heap)
@@ -137,7 +138,8 @@ def run_case(toval, directives, title, body, stress):
             out = out[len(BANNER):]
         if not directives["raw"]:
             out = strip_echo(out, body)
-        note = "" if proc.returncode == 0 else "exit status %d" % proc.returncode
+        want_status = int(directives["env"].get("EXPECT_STATUS", "0"))
+        note = "" if proc.returncode == want_status else "exit status %d" % proc.returncode
         err = proc.stderr.decode("latin-1")
         # AddressSanitizer's notice that a long jump left a very deep stack is
         # not a finding.
@@ -170,7 +172,7 @@ def main():
                                                            got_lines + [None] * len(expected)))
                             if e is not None]
             want = "\n".join(expected)
-            status_ok = "exit status" not in note or own["env"].get("EXPECT_STATUS")
+            status_ok = "exit status" not in note
             if got == want and "stderr" not in note and status_ok:
                 passed += 1
                 continue

@@ -126,3 +126,24 @@ error: not in a break loop
 1:> 
 error: quit from break loop
 > 
+=== no memory for the first segment: a fatal initialization error
+% env: TOVAL_MEMORY_LIMIT=1000
+% env: EXPECT_STATUS=1
+% raw
+(+ 1 2)
+---
+fatal initialization error
+=== memory running out during start-up is reported before the fatal error
+% env: TOVAL_MEMORY_LIMIT=40000
+% env: EXPECT_STATUS=1
+% raw
+(+ 1 2)
+---
+error: insufficient node space
+fatal initialization error
+=== EXIT ends the program with status 0, output flushed
+(princ "bye")
+(exit)
+(princ "never")
+---
+bye"bye"
