@@ -129,7 +129,10 @@ int consoleReadChar() {
   }
 }
 
+long interruptAfterPolls = 0;
+
 void checkBreak() {
+  if (interruptAfterPolls > 0 && --interruptAfterPolls == 0) jumpToFlag(CF_TOPLEVEL);
   if (pollKey() == -1) return;
   int k = readKey() & 0xff;
   if (k == 2) {

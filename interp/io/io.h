@@ -43,6 +43,13 @@ void consoleInit(const char* banner);
 void consoleNewLine();
 void discardInputLine();     // Can exit non-locally.
 void checkBreak();           // Can exit non-locally (Ctrl-C); may open a break loop (Ctrl-B).
+// Host hook for programs that run the interpreter in process and must see
+// every computation end (the fuzz harnesses): when positive, the number of
+// keyboard polls left; the poll that uses up the last one ends the computation
+// as Ctrl-C does, and the hook is off again. 0, the default, means no limit.
+// The evaluator polls once every 100 evaluations, the printer every 1000
+// characters.
+extern long interruptAfterPolls;
 
 // ---- reader ----
 extern int readDepth;
