@@ -10,6 +10,7 @@ A .tst file holds directives, then cases:
     % env: NAME=VALUE                    an environment setting
                                          (EXPECT_STATUS=n: the exit status expected)
     % raw                                compare the whole transcript
+    % no-final-newline                   the input's last line has no line feed
     % stress-period: N                   under stress, collect at every N-th allocation
                                          (for cases with a large live heap)
     === title
@@ -93,6 +94,8 @@ def apply_directive(d, line):
         d["env"][k] = v
     elif line.strip() == "% raw":
         d["raw"] = True
+    elif line.strip() == "% no-final-newline":
+        d["final_newline"] = False
     elif line.startswith("% timeout:"):
         d["timeout"] = float(line[len("% timeout:"):])
     elif line.startswith("% stress-period:"):
@@ -126,7 +129,7 @@ def run_case(toval, directives, title, body, stress):
         env.update(directives["env"])
         if stress:
             env["TOVAL_GC_STRESS"] = directives.get("stress_period", "1")
-        stdin = "\n".join(body) + "\n" if body else ""
+        stdin = "\n".join(body) + ("\n" if directives.get("final_newline", True) else "") if body else ""
         try:
             proc = subprocess.run([toval] + directives["args"], input=stdin.encode("latin-1"),
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=folder,

@@ -210,12 +210,23 @@ int nextPipeByte() {
 }
 
 // A pipe key: each byte is a key, LF and CR LF are Enter, the end of input
-// is Ctrl-Z (every time it is read).
+// is Ctrl-Z (every time it is read). A last line without its line feed is
+// ended with one Enter first, so its text reaches the reader instead of being
+// dropped by the Ctrl-Z.
+bool pipeLineOpen = false;
+
 int readPipeKey() {
   for (;;) {
     int c = nextPipeByte();
     if (c == -2) return -2;
-    if (c == -1) return 26;
+    if (c == -1) {
+      if (pipeLineOpen) {
+        pipeLineOpen = false;
+        return 13;
+      }
+      return 26;
+    }
+    pipeLineOpen = !(c == '\n' || c == '\r');
     if (c == '\n' && skipLineFeed) {
       skipLineFeed = false;
       continue;

@@ -147,3 +147,11 @@ fatal initialization error
 (princ "never")
 ---
 bye"bye"
+=== a last input line without its line feed is still read
+% raw
+% no-final-newline
+(+ 1 2)
+---
+> (+ 1 2)
+3
+> 
