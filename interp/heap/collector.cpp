@@ -19,6 +19,11 @@ namespace {
 // native recursion, so arbitrarily deep nesting of vectors needs no stack.
 std::vector<Node*> pendingVectors;
 
+// Free nodes kept per live node after an allocation-driven collection. Measured
+// on the benchmark suite: 1 -> 2 -> 4 saved 7% and 2% more of the total run
+// time; 8 and 16 gained nothing beyond noise while taking more memory.
+constexpr long kFreePerLiveNode = 4;
+
 [[noreturn]] void badNodeType(const Node* n, const char* side) {
   std::fflush(stdout);
   std::printf("bad node type (%d) found during %s scan\n", static_cast<int>(n->type), side);
@@ -129,7 +134,15 @@ void sweepSegments() {
         n->flags = 0;
         continue;
       }
-      if (n->type != NodeType::FREE) releaseNodeStorage(n);
+      // Only these kinds own storage outside the node; the call is skipped
+      // for the rest, which are most of a sweep.
+      switch (n->type) {
+        case NodeType::STRING: case NodeType::FILE: case NodeType::ARRAY: case NodeType::OBJECT:
+          releaseNodeStorage(n);
+          break;
+        default:
+          break;
+      }
       n->type = NodeType::FREE;
       n->flags = 0;
       n->p.first = NIL;
@@ -180,10 +193,12 @@ void collectGarbage() {
 void collectAndGrow() {
   collectGarbage();
   if (heap.freeCount < heap.segmentSize) addSegment();
-  // Keep at least as many free nodes as live ones, so a program with a large
-  // live heap does not collect after every few thousand allocations.
+  // Keep kFreePerLiveNode free nodes per live one, so a program with a large
+  // live heap does not collect after every few thousand allocations: marking
+  // costs per allocation fall as 1/k, the sweep's as (k+1)/k.
   if (heap.segmentSize > 0) {
-    while (heap.freeCount < heap.totalNodes - heap.freeCount && addSegment()) {
+    while (heap.freeCount < kFreePerLiveNode * (heap.totalNodes - heap.freeCount) &&
+           addSegment()) {
     }
   }
 }
