@@ -182,6 +182,14 @@ bool addSegment() {
 
 void collectGarbage() {
   if (obarrayRoot) markNode(obarrayRoot);
+  if (startupObarray) markNode(startupObarray);
+  if (unboundMarker) markNode(unboundMarker);
+  // The standard symbols are held by the interpreter itself (StandardSymbols
+  // is a record of node pointers only).
+  static_assert(sizeof(StandardSymbols) % sizeof(Node*) == 0);
+  Node* const* standard = reinterpret_cast<Node* const*>(&sym);
+  for (size_t k = 0; k < sizeof(StandardSymbols) / sizeof(Node*); ++k)
+    if (standard[k]) markNode(standard[k]);
   if (currentEnvironment) markNode(currentEnvironment);
   for (ProtectedCell* c = protectionHead; c; c = c->next)
     if (c->value) markNode(c->value);

@@ -27,4 +27,10 @@ void systemRelease(void* block);
 // Gives back the text or slot storage a node owns (the sweep's release step).
 void releaseNodeStorage(Node* n);
 
+// The Obarray made at start-up. Interning falls back to it when *OBARRAY*
+// holds anything but a 199-slot ARRAY, and the collector marks it and the
+// standard symbols besides *OBARRAY*, so that a program that replaces the
+// table or empties a bucket cannot free a symbol the interpreter holds.
+extern Node* startupObarray;
+
 }  // namespace toval

@@ -6,11 +6,13 @@
 
 #include "interp/eval/eval.h"
 #include "interp/heap/heap.h"
+#include "interp/heap/heap_internal.h"
 
 namespace toval {
 
 Node* obarrayRoot = NIL;
 Node* unboundMarker = NIL;
+Node* startupObarray = NIL;
 StandardSymbols sym;
 
 namespace {
@@ -50,22 +52,36 @@ Node* makeSymbol(const char* text, bool isStatic) {
   return cell.value;
 }
 
+namespace {
+
+// The table interning uses: the value of *OBARRAY* when that is a 199-slot
+// ARRAY; anything else there is replaced by the start-up table first.
+Node* obarrayInUse() {
+  Node* table = symbolGlobalValue(obarrayRoot);
+  if (arrayp(table) && vectorCount(table) == kObarraySize) return table;
+  setSymbolGlobalValue(obarrayRoot, startupObarray);
+  return startupObarray;
+}
+
+}  // namespace
+
 Node* internSymbol(const char* text, bool isStatic) {
   if (std::strcmp(text, "NIL") == 0) return NIL;
-  Node* table = symbolGlobalValue(obarrayRoot);
+  Node* table = obarrayInUse();
   int i = hashName(text, kObarraySize);
   for (Node* b = table->vec.slots[i]; consp(b); b = cdr(b)) {
     Node* s = car(b);
-    if (std::strcmp(symbolNameText(s), text) == 0) return s;
+    // A program may have stored anything in a bucket: only symbols match.
+    if (symbolp(s) && std::strcmp(symbolNameText(s), text) == 0) return s;
   }
   ProtectedCell cell;
   ProtectedCell* saved = protectLocals(cell);
   cell.value = allocateNode(NodeType::CONS);
-  table = symbolGlobalValue(obarrayRoot);
+  table = obarrayInUse();
   cell.value->p.second = table->vec.slots[i];
   Node* s = makeSymbol(text, isStatic);
   cell.value->p.first = s;
-  table = symbolGlobalValue(obarrayRoot);
+  table = obarrayInUse();
   table->vec.slots[i] = cell.value;
   unprotect(saved);
   return s;
@@ -77,6 +93,7 @@ void initObarray() {
   obarrayRoot = makeSymbol("*OBARRAY*", true);
   Node* table = makeVector(kObarraySize);
   setSymbolGlobalValue(obarrayRoot, table);
+  startupObarray = table;
   Node* bucket = cons(obarrayRoot, NIL);
   symbolGlobalValue(obarrayRoot)->vec.slots[hashName("*OBARRAY*", kObarraySize)] = bucket;
   unboundMarker = internStatic("*UNBOUND*");
