@@ -124,8 +124,9 @@ TEST_F(PcTest, SplitEscapeSequenceWaitsForItsRest) {
 }
 
 TEST_F(PcTest, PipeBytesAreKeysWithLineEndsAsEnterAndEndAsCtrlZ) {
+  // the last line has no line feed: it is ended with one Enter before the end
   pcQueueKeys("a\r\nb\nc\rd", 8, false);
-  for (int expected : {97, 13, 98, 13, 99, 13, 100, 26, 26, 26}) EXPECT_EQ(readKey(), expected);
+  for (int expected : {97, 13, 98, 13, 99, 13, 100, 13, 26, 26, 26}) EXPECT_EQ(readKey(), expected);
   EXPECT_EQ(pollKey(), -1) << "pollKey never takes what the reader needs";
 }
 
