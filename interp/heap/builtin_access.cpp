@@ -21,25 +21,13 @@ void registerBuiltinTable(const BuiltinEntry* table) {
   for (const BuiltinEntry* e = table; e->name; ++e) defineBuiltin(e->name, e->kind, e->handler);
 }
 
-Node* nextArg(Node*& cursor) {
-  if (!consp(cursor)) fail("too few arguments");
-  Node* a = car(cursor);
-  cursor = cdr(cursor);
-  return a;
-}
+void failTooFewArguments() { fail("too few arguments"); }
+void failTooManyArguments() { fail("too many arguments"); }
+void failBadArgumentType(Node* value) { failWithValue("bad argument type", value); }
 
 namespace {
-inline bool hasType(const Node* a, NodeType type) {
-  if (type == NodeType::CONS) return a == NIL || a->type == NodeType::CONS;
-  return a && a->type == type;
-}
+inline bool hasType(const Node* a, NodeType type) { return argumentHasType(a, type); }
 }  // namespace
-
-Node* nextArgOfType(NodeType type, Node*& cursor) {
-  Node* a = nextArg(cursor);
-  if (!hasType(a, type)) failWithValue("bad argument type", a);
-  return a;
-}
 
 Node* nextArgEvaluated(Node*& cursor) {
   Node* form = nextArg(cursor);
@@ -76,10 +64,6 @@ TestKeyword parseTestKeyword(Node*& cursor) {
   k.function = fn;
   cursor = cdr(cursor);
   return k;
-}
-
-void lastArg(Node* cursor) {
-  if (cursor != NIL) fail("too many arguments");
 }
 
 }  // namespace toval

@@ -234,14 +234,35 @@ void defineBuiltin(const char* name, int kind, Handler handler);  // Can collect
 void registerBuiltinTable(const BuiltinEntry* table);             // Can collect.
 
 // The argument cursor is the handler's own local; each fetch advances it.
-Node* nextArg(Node*& cursor);                                 // Can exit non-locally.
-Node* nextArgOfType(NodeType type, Node*& cursor);            // Can exit non-locally.
+// nextArg, nextArgOfType and lastArg are inline below (every handler runs
+// them); their errors are raised out of line.
+[[noreturn]] void failTooFewArguments();
+[[noreturn]] void failTooManyArguments();
+[[noreturn]] void failBadArgumentType(Node* value);
+inline Node* nextArg(Node*& cursor) {                         // Can exit non-locally.
+  if (!consp(cursor)) [[unlikely]] failTooFewArguments();
+  Node* a = cursor->p.first;
+  cursor = cursor->p.second;
+  return a;
+}
+// A CONS argument may also be NIL (the empty list).
+inline bool argumentHasType(const Node* a, NodeType type) {
+  if (type == NodeType::CONS) return a == NIL || a->type == NodeType::CONS;
+  return a && a->type == type;
+}
+inline Node* nextArgOfType(NodeType type, Node*& cursor) {    // Can exit non-locally.
+  Node* a = nextArg(cursor);
+  if (!argumentHasType(a, type)) [[unlikely]] failBadArgumentType(a);
+  return a;
+}
 Node* nextArgEvaluated(Node*& cursor);                        // Can collect.
 Node* nextArgEvaluatedOfType(NodeType type, Node*& cursor);   // Can collect.
 Node* nextStreamArg(Node*& cursor);                           // Can exit non-locally.
 struct TestKeyword { Node* function; bool sense; };
 TestKeyword parseTestKeyword(Node*& cursor);                  // Can exit non-locally.
-void lastArg(Node* cursor);                                   // Can exit non-locally.
+inline void lastArg(Node* cursor) {                           // Can exit non-locally.
+  if (cursor != NIL) [[unlikely]] failTooManyArguments();
+}
 inline bool moreArgs(const Node* cursor) { return cursor != NIL; }
 
 // Standard symbols the whole interpreter uses (made at start-up).
