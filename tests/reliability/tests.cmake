@@ -33,3 +33,9 @@ if(TOVAL_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set_tests_properties(fuzzreplay.${target} PROPERTIES LABELS fuzzreplay TIMEOUT 600)
   endforeach()
 endif()
+
+# The million-deep cases take about a minute under GC stress and far longer
+# under the sanitizers: the sanitizer run skips the label slow.
+if(TEST lisp.reliability.deep)
+  set_tests_properties(lisp.reliability.deep PROPERTIES LABELS "lisp;slow")
+endif()
