@@ -7,9 +7,20 @@
 
 #include "interp/builtins/builtins.h"
 #include "interp/eval/eval.h"
+#include "interp/io/io.h"
 
 namespace toval {
 namespace {
+
+// A circular list makes a walk endless: the walks that neither allocate nor
+// evaluate poll the keyboard now and then, so that Ctrl-C ends them.
+int walkPollCountdown = 4096;
+inline void pollWhileWalking() {
+  if (--walkPollCountdown <= 0) {
+    walkPollCountdown = 4096;
+    checkBreak();
+  }
+}
 
 // ---- c...r ----
 
@@ -89,6 +100,7 @@ Node* findPair(const TestState& test, Node* item, Node* pairs) {
   ProtectedCell* saved = protectLocals(cursor, keep);
   keep.value = item;
   for (cursor.value = pairs; consp(cursor.value); cursor.value = cdr(cursor.value)) {
+    pollWhileWalking();
     Node* pair = car(cursor.value);
     if (consp(pair) && passesTest(test.fn, test.sense, keep.value, car(pair))) {
       unprotect(saved);
@@ -222,7 +234,10 @@ TestState finishTestArgs(Node*& args) {
 
 // Walks a list argument to its last CONS (the list must be a CONS).
 Node* lastCons(Node* list) {
-  while (consp(cdr(list))) list = cdr(list);
+  while (consp(cdr(list))) {
+    pollWhileWalking();
+    list = cdr(list);
+  }
   return list;
 }
 
@@ -301,7 +316,10 @@ Node* builtinLength(Node* args) {
   lastArg(args);
   long count = 0;
   if (value == NIL || consp(value)) {
-    for (; consp(value); value = cdr(value)) ++count;
+    for (; consp(value); value = cdr(value)) {
+      ++count;
+      pollWhileWalking();
+    }
   } else if (stringp(value)) {
     const char* text = stringText(value);
     while (text[count]) ++count;
@@ -324,6 +342,7 @@ Node* builtinMember(Node* args) {
   fn.value = test.fn;
   keep.value = item;
   for (cursor.value = list; consp(cursor.value); cursor.value = cdr(cursor.value)) {
+    pollWhileWalking();
     if (passesTest(fn.value, test.sense, keep.value, car(cursor.value))) {
       unprotect(saved);
       return cursor.value;
@@ -405,12 +424,14 @@ Node* builtinDelete(Node* args) {
   // Leading elements that pass are skipped; the first remaining CONS is the result.
   result.value = list;
   while (consp(result.value) && passesTest(fn.value, test.sense, keep.value, car(result.value))) {
+    pollWhileWalking();
     result.value = cdr(result.value);
   }
   if (consp(result.value)) {
     // kept is the last kept CONS; each passing successor is unlinked from it.
     kept.value = result.value;
     while (consp(cdr(kept.value))) {
+      pollWhileWalking();
       Node* next = cdr(kept.value);
       if (passesTest(fn.value, test.sense, keep.value, car(next))) {
         setCdr(kept.value, cdr(cdr(kept.value)));

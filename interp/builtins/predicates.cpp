@@ -5,6 +5,7 @@
 
 #include "interp/builtins/builtins.h"
 #include "interp/eval/eval.h"
+#include "interp/io/io.h"
 
 namespace toval {
 namespace {
@@ -31,7 +32,14 @@ bool eqlNodes(const Node* a, const Node* b) {
 
 bool equalNodes(const Node* a, const Node* b) {
   checkStack();
+  // Two circular lists compare without end: the walk polls the keyboard now
+  // and then, so that Ctrl-C ends it.
+  static int pollCountdown = 4096;
   for (;;) {
+    if (--pollCountdown <= 0) {
+      pollCountdown = 4096;
+      checkBreak();
+    }
     if (eqlNodes(a, b)) return true;
     if (!consp(a) || !consp(b)) return false;
     const Node* carA = car(a);

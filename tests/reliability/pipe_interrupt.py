@@ -3,7 +3,8 @@
 "[ back to top level ]" and the session goes on with a sound heap, so (GC),
 (MEM) and (+ 1 2) still work afterwards. One case per kind of endless work:
 a loop that only evaluates, one that conses, endless printing of a circular
-list, and a loop inside a break loop.
+list, a loop inside a break loop, and the native list walks (LENGTH, LAST,
+MEMBER, ASSOC, DELETE, NCONC, EQUAL) on a circular list.
 
 Usage: pipe_interrupt.py PATH-TO-TOVAL
 """
@@ -20,6 +21,12 @@ CASES = [
      "(setq l nil)\n(prog () a (setq l (cons (make-array 10) l)) (go a))"),
     ("printing a circular list", "(setq x (list 1 2))\n(rplacd (cdr x) x)"),
     ("inside a break loop", "(car 5)\n(prog () a (go a))"),
+] + [
+    # Native walks of a circular list, which neither evaluate nor allocate.
+    ("%s of a circular list" % form.split()[0][1:].upper(),
+     "(setq x (list 1 2))\n(progn (rplacd (cdr x) x) nil)\n" + form)
+    for form in ["(length x)", "(last x)", "(member 5 x)", "(assoc 5 x)", "(delete 5 x)",
+                 "(nconc x (list 3))", "(equal x (let ((y (list 1 2))) (rplacd (cdr y) y) y))"]
 ]
 
 AFTER = "(setq l nil x nil)\n(gc)\n(mem)\n(+ 1 2)\n"
