@@ -26,6 +26,43 @@ inline bool instanceVariablesVisible() {
   return self != NIL && (instanceVariablesPossible || objectp(self));
 }
 
+// The first binding of symbol from the innermost frame outwards, or NULL.
+// The symbol is compared before the binding's type is tested: only a match
+// needs the test, and a binding list may hold anything (EVALHOOK hands
+// environments to programs).
+inline Node** findBinding(Node* symbol) {
+  for (Node* env = currentEnvironment; consp(env); env = env->p.second) {
+    for (Node* b = env->p.first; consp(b); b = b->p.second) {
+      Node* binding = b->p.first;
+      if (binding && binding->p.first == symbol && binding->type == NodeType::CONS)
+        return &binding->p.second;
+    }
+  }
+  return nullptr;
+}
+
+// findBinding, and in the same walk whether a method context may be current:
+// whether the first binding of SELF, else its global value, is an OBJECT.
+// When it is not, no instance or class variable can be visible (the object
+// system's lookup requires SELF to be an object), and the binding found here
+// is the answer.
+inline Node** findBindingNoticingSelf(Node* symbol, bool& selfIsObject) {
+  Node** found = nullptr;
+  Node* selfBinding = NIL;
+  for (Node* env = currentEnvironment; consp(env); env = env->p.second) {
+    for (Node* b = env->p.first; consp(b); b = b->p.second) {
+      Node* binding = b->p.first;
+      if (!consp(binding)) continue;
+      Node* name = binding->p.first;
+      if (name == symbol && !found) found = &binding->p.second;
+      if (name == sym.self && !selfBinding) selfBinding = binding;
+    }
+    if (found && selfBinding) break;
+  }
+  selfIsObject = objectp(selfBinding ? cdr(selfBinding) : symbolGlobalValue(sym.self));
+  return found;
+}
+
 Node* evaluateWithHook(Node* form) {
   ProtectedCell list, hook, oldEval, oldApply;
   ProtectedCell* saved = protectLocals(list, hook, oldEval, oldApply);
@@ -92,8 +129,15 @@ inline Node* dispatch(Node* form) {
   switch (form->type) {
     case NodeType::CONS:
       return evaluateApplication(form);
-    case NodeType::SYMBOL:
+    case NodeType::SYMBOL: {
+      // lookupVariable's common case inline: no method context possible.
+      if (!instanceVariablesVisible()) {
+        Node** place = findBinding(form);
+        Node* v = place ? *place : symbolGlobalValue(form);
+        if (v != unboundMarker) [[likely]] return v;
+      }
       return symbolValue(form);
+    }
     default:
       return form;
   }
@@ -192,6 +236,12 @@ Node* newEnvironmentFrame(Node* env) { return cons(NIL, env); }
 
 void addBinding(Node* symbol, Node* value, Node* frame) {
   if (symbol == sym.self) instanceVariablesPossible = true;
+  // With two nodes on the free list neither CONS can collect: no protection.
+  if (freeList && freeList->p.second && !gcStress) {
+    Node* binding = cons(symbol, value);
+    setCar(frame, cons(binding, car(frame)));
+    return;
+  }
   ProtectedCell cf;
   ProtectedCell* saved = protectLocals(cf);
   cf.value = frame;
@@ -248,22 +298,13 @@ void bindArguments(Node* formals, Node* actuals, Node* frame) {
   unprotect(saved);
 }
 
-namespace {
-inline Node** findBinding(Node* symbol) {
-  for (Node* env = currentEnvironment; consp(env); env = cdr(env)) {
-    for (Node* b = car(env); consp(b); b = cdr(b)) {
-      Node* binding = car(b);
-      if (consp(binding) && car(binding) == symbol) return &binding->p.second;
-    }
-  }
-  return nullptr;
-}
-}  // namespace
-
 Node* lookupVariable(Node* symbol) {
   if (instanceVariablesVisible()) {
+    bool selfIsObject;
+    Node** place = findBindingNoticingSelf(symbol, selfIsObject);
     Node* value;
-    if (lookupInstanceVariable(symbol, value)) return value;
+    if (selfIsObject && lookupInstanceVariable(symbol, value)) return value;
+    return place ? *place : symbolGlobalValue(symbol);
   }
   if (Node** place = findBinding(symbol)) return *place;
   return symbolGlobalValue(symbol);
@@ -276,7 +317,12 @@ Node* lookupLexical(Node* symbol) {
 
 void setVariable(Node* symbol, Node* value) {
   if (instanceVariablesVisible()) {
-    if (assignInstanceVariable(symbol, value)) return;
+    bool selfIsObject;
+    Node** place = findBindingNoticingSelf(symbol, selfIsObject);
+    if (selfIsObject && assignInstanceVariable(symbol, value)) return;
+    if (place) *place = value;
+    else setSymbolGlobalValue(symbol, value);
+    return;
   }
   if (Node** place = findBinding(symbol)) {
     *place = value;
