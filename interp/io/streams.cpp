@@ -60,7 +60,9 @@ inline HostStream* fileHandle(Node* stream) {
 int queuePeek(Node* queue, bool take) {
   Node* head = car(queue);
   if (head == NIL) return -1;
-  if (!consp(head) || !fixnump(car(head))) fail("bad stream");
+  // A damaged queue is no stream: in *STANDARD-INPUT* it gives way to the
+  // console, or every report would meet it again while dropping the line.
+  if (!consp(head) || !fixnump(car(head))) badStream(queue);
   int c = lowWord(car(head));
   if (take) {
     setCar(queue, cdr(head));
