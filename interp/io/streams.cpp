@@ -60,9 +60,12 @@ inline HostStream* fileHandle(Node* stream) {
 int queuePeek(Node* queue, bool take) {
   Node* head = car(queue);
   if (head == NIL) return -1;
-  // A damaged queue is no stream: in *STANDARD-INPUT* it gives way to the
-  // console, or every report would meet it again while dropping the line.
-  if (!consp(head) || !fixnump(car(head))) badStream(queue);
+  if (!consp(head) || !fixnump(car(head))) {
+    // A damaged queue in *STANDARD-INPUT* gives way to the console, or every
+    // report would meet it again while dropping the rest of the line.
+    if (symbolGlobalValue(sym.standardInput) == queue) badStream(queue);
+    fail("bad stream");
+  }
   int c = lowWord(car(head));
   if (take) {
     setCar(queue, cdr(head));

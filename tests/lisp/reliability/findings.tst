@@ -26,5 +26,5 @@ error: quit from break loop
 (NIL)
 65
 ("x")
-error: bad stream - (("x") "x")
+error: bad stream - (READ Q)
 7
