@@ -14,6 +14,9 @@ struct BodyResult {
 
 // Runs a body of forms and tags under a frame that accepts GO and RETURN.
 BodyResult runBody(Node* body) {
+  // An empty body (a DO with its work in the steps) evaluates nothing, so no
+  // GO or RETURN can come from it: it needs no frame.
+  if (!consp(body)) return {false, NIL};
   ContextFrame frame;
   beginContext(&frame, CF_GO | CF_RETURN, body);
   Node* volatile position = body;
@@ -50,7 +53,50 @@ void bindVariables(Node* specs, Node* frame) {
   }
 }
 
+// Parallel stepping of at most this many variables keeps the new values in
+// protected cells of its own frame instead of a list it would allocate.
+constexpr int kSteppedInCells = 8;
+
+// Steps the variables of a DO: every step form is evaluated before any
+// variable is assigned. Returns false, having done nothing, when more than
+// kSteppedInCells variables have a step form.
+bool stepVariablesInCells(Node* specs) {
+  ProtectedCell values[kSteppedInCells];
+  Node* names[kSteppedInCells];
+  int count = 0;
+  for (Node* p = specs; consp(p); p = cdr(p)) {
+    Node* cursor = car(p);
+    if (consp(cursor) && consp(cdr(cursor)) && consp(cdr(cdr(cursor))) && ++count > kSteppedInCells)
+      return false;
+  }
+  ProtectedCell* saved = protectionHead;
+  for (int i = 0; i < count; ++i) {
+    values[i].tag = 0;
+    values[i].value = NIL;
+    values[i].next = protectionHead;
+    protectionHead = &values[i];
+  }
+  int n = 0;
+  for (; consp(specs); specs = cdr(specs)) {
+    Node* cursor = car(specs);
+    if (!consp(cursor)) continue;
+    Node* s = nextArgOfType(NodeType::SYMBOL, cursor);
+    if (!consp(cursor)) continue;
+    cursor = cdr(cursor);
+    if (!consp(cursor)) continue;
+    names[n] = s;
+    values[n].value = evaluate(car(cursor));
+    ++n;
+  }
+  // Assigned last spec first, as the list below does: when a variable is
+  // stepped twice, its first step's value stays.
+  for (int i = n - 1; i >= 0; --i) setVariable(names[i], values[i].value);
+  unprotect(saved);
+  return true;
+}
+
 void stepVariables(Node* specs, bool parallel) {
+  if (parallel && stepVariablesInCells(specs)) return;
   ProtectedCell pending;
   ProtectedCell* saved = protectLocals(pending);
   for (; consp(specs); specs = cdr(specs)) {

@@ -120,6 +120,16 @@ error: too few arguments - (DO ((I 0)))
 NIL
 NOTE
 (A1 B1)
+=== parallel stepping: swaps, a variable stepped twice, and more than eight steps
+(do ((a 1 b) (b 2 a) (k 0 (1+ k))) ((= k 3) (list a b)))
+(do ((i 0 (1+ i)) (i 5 (+ i 10)) (j 0 (1+ j))) ((> j 2) (list i j)))
+(do ((a 1 b) (b 2 c) (c 3 d) (d 4 e) (e 5 f) (f 6 g) (g 7 h) (h 8 i) (i 9 a) (k 0 (1+ k))) ((= k 2) (list a b c d e f g h i)))
+(do ((s 0 (+ s k)) (k 0 (1+ k)) (l nil (cons (gc) l))) ((= k 4) s))
+---
+(2 1)
+(8 3)
+(3 4 5 6 7 8 9 1 2)
+6
 === DOLIST and DOTIMES
 (dolist (x '(a b) x))
 (setq acc nil)
