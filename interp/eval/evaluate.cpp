@@ -63,7 +63,9 @@ inline Node** findBindingNoticingSelf(Node* symbol, bool& selfIsObject) {
   return found;
 }
 
-Node* evaluateWithHook(Node* form) {
+// Kept out of line: its four cells would otherwise enlarge the frame of
+// every evaluate.
+[[gnu::noinline]] Node* evaluateWithHook(Node* form) {
   ProtectedCell list, hook, oldEval, oldApply;
   ProtectedCell* saved = protectLocals(list, hook, oldEval, oldApply);
   list.value = cons(currentEnvironment, NIL);
