@@ -3,6 +3,7 @@
 // rebuilds the free list and releases texts, slot storage and files, growth by
 // segments, and the memory built-ins. Only this file and the node store touch
 // MARK, LEFT and the free list.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -121,6 +122,17 @@ void markNode(Node* root) {
   }
 }
 
+// Indexed by the type byte: whether a node of that kind owns storage that
+// the sweep must release.
+constexpr auto ownsStorage = [] {
+  std::array<bool, 256> owns{};
+  owns[static_cast<uint8_t>(NodeType::STRING)] = true;
+  owns[static_cast<uint8_t>(NodeType::FILE)] = true;
+  owns[static_cast<uint8_t>(NodeType::ARRAY)] = true;
+  owns[static_cast<uint8_t>(NodeType::OBJECT)] = true;
+  return owns;
+}();
+
 void sweepSegments() {
   freeList = NIL;
   heap.freeCount = 0;
@@ -134,15 +146,9 @@ void sweepSegments() {
         n->flags = 0;
         continue;
       }
-      // Only these kinds own storage outside the node; the call is skipped
-      // for the rest, which are most of a sweep.
-      switch (n->type) {
-        case NodeType::STRING: case NodeType::FILE: case NodeType::ARRAY: case NodeType::OBJECT:
-          releaseNodeStorage(n);
-          break;
-        default:
-          break;
-      }
+      // Only strings, files, arrays and objects own storage outside the
+      // node; the call is skipped for the rest, which are most of a sweep.
+      if (ownsStorage[static_cast<uint8_t>(n->type)]) releaseNodeStorage(n);
       n->type = NodeType::FREE;
       n->flags = 0;
       n->p.first = NIL;
