@@ -196,3 +196,9 @@ error: file not open
 (print (quote not-read))
 ---
 NIL
+=== a ')' where an expression should start: the rest of the line is dropped
+) (print (quote dropped))
+(+ 3 4)
+---
+error: extra right paren
+7
