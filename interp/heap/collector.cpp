@@ -24,6 +24,10 @@ std::vector<Node*> pendingVectors;
 // on the benchmark suite: 1 -> 2 -> 4 saved 7% and 2% more of the total run
 // time; 8 and 16 gained nothing beyond noise while taking more memory.
 constexpr long kFreePerLiveNode = 4;
+// Free nodes kept at least while a computation runs (1.5 MB of nodes).
+// Measured on the benchmark suite: 5% less total time than none; 16000 gave
+// half of that, 256000 less than 64000 (the sweep leaves the caches).
+constexpr long kMinimumFreeNodes = 64000;
 
 [[noreturn]] void badNodeType(const Node* n, const char* side) {
   std::fflush(stdout);
@@ -207,12 +211,21 @@ void collectGarbage() {
 void collectAndGrow() {
   collectGarbage();
   if (heap.freeCount < heap.segmentSize) addSegment();
-  // Keep kFreePerLiveNode free nodes per live one, so a program with a large
-  // live heap does not collect after every few thousand allocations: marking
-  // costs per allocation fall as 1/k, the sweep's as (k+1)/k.
+  // Marking costs per allocation fall as 1/k with k free nodes per live one,
+  // the sweep's as (k+1)/k.
   if (heap.segmentSize > 0) {
-    while (heap.freeCount < kFreePerLiveNode * (heap.totalNodes - heap.freeCount) &&
-           addSegment()) {
+    long live = heap.totalNodes - heap.freeCount;
+    long wanted = live;
+    // While a computation runs, keep kFreePerLiveNode free nodes per live
+    // one and at least kMinimumFreeNodes: a small live heap would otherwise
+    // be marked and swept every few thousand allocations. Start-up and the
+    // reader at the top level keep one free node per live one, so a fresh
+    // session's heap stays small.
+    if (traceIndex >= 0) {
+      wanted = kFreePerLiveNode * live;
+      if (wanted < kMinimumFreeNodes) wanted = kMinimumFreeNodes;
+    }
+    while (heap.freeCount < wanted && addSegment()) {
     }
   }
 }
