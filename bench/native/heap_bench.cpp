@@ -10,10 +10,15 @@ namespace {
 
 // CONS of two NILs into garbage: the free-list fast path plus the share of
 // collections and sweeps that a steady stream of short-lived nodes costs.
+// The trace index is set as while a form is evaluated, so the heap grows as
+// it does under a running program.
 void BM_AllocateCons(benchmark::State& state) {
   startInterpreter();
+  long before = heap.collections;
+  traceIndex = 0;
   for (auto _ : state) benchmark::DoNotOptimize(cons(NIL, NIL));
-  state.counters["collections"] = static_cast<double>(heap.collections);
+  traceIndex = -1;
+  state.counters["collections"] = static_cast<double>(heap.collections - before);
 }
 BENCHMARK(BM_AllocateCons);
 
@@ -21,46 +26,42 @@ BENCHMARK(BM_AllocateCons);
 void BM_MakeFixnum(benchmark::State& state) {
   startInterpreter();
   int32_t i = 0;
+  traceIndex = 0;
   for (auto _ : state) benchmark::DoNotOptimize(makeFixnum(++i));
+  traceIndex = -1;
 }
 BENCHMARK(BM_MakeFixnum);
 
-// One full collection (mark from the roots, sweep every segment) while a list
-// of a million CONS nodes is live, in a heap expanded beforehand to two
-// million nodes. Runs before the next benchmark: segments are never returned,
-// so the heap only grows from here on.
-void BM_CollectWithMillionLiveTightHeap(benchmark::State& state) {
+// One full collection (mark from the roots, sweep every segment) while a
+// list of a million CONS nodes is live, in a heap expanded beforehand to
+// `heapNodes` nodes. Segments are never returned, so the benchmarks run from
+// the smaller heap to the larger.
+void collectWithMillionLive(benchmark::State& state, long heapNodes) {
   startInterpreter();
   ProtectedCell& list = roots[0];
   int previous = heap.segmentSize;
   heap.segmentSize = 20000;
-  while (heap.totalNodes < 2000000 && addSegment()) {
+  while (heap.totalNodes < heapNodes && addSegment()) {
   }
   heap.segmentSize = previous;
   list.value = NIL;
   for (int i = 0; i < 1000000; ++i) list.value = cons(NIL, list.value);
   for (auto _ : state) collectGarbage();
   state.counters["heap_nodes"] = static_cast<double>(heap.totalNodes);
-  list.value = NIL;
-  collectGarbage();
-}
-BENCHMARK(BM_CollectWithMillionLiveTightHeap)->Unit(benchmark::kMillisecond);
-
-// The same collection in the heap that an allocation-driven collection
-// leaves with a million live nodes (collectAndGrow: four free nodes per live
-// one); its size is reported with the time.
-void BM_CollectWithMillionLive(benchmark::State& state) {
-  startInterpreter();
-  ProtectedCell& list = roots[0];
-  list.value = NIL;
-  for (int i = 0; i < 1000000; ++i) list.value = cons(NIL, list.value);
-  collectAndGrow();
-  for (auto _ : state) collectGarbage();
-  state.counters["heap_nodes"] = static_cast<double>(heap.totalNodes);
   state.counters["live_nodes"] = static_cast<double>(heap.totalNodes - heap.freeCount);
   list.value = NIL;
   collectGarbage();
 }
+
+// Twice the live nodes: the smallest heap that holds them with room to work.
+void BM_CollectWithMillionLiveTightHeap(benchmark::State& state) {
+  collectWithMillionLive(state, 2000000);
+}
+BENCHMARK(BM_CollectWithMillionLiveTightHeap)->Unit(benchmark::kMillisecond);
+
+// Five times the live nodes: the heap the growth rule keeps while a program
+// runs (four free nodes per live one after an allocation-driven collection).
+void BM_CollectWithMillionLive(benchmark::State& state) { collectWithMillionLive(state, 5000000); }
 BENCHMARK(BM_CollectWithMillionLive)->Unit(benchmark::kMillisecond);
 
 // Interning a name that is already in the Obarray: hash, bucket walk, name
