@@ -88,7 +88,7 @@ bool stepVariablesInCells(Node* specs) {
     values[n].value = evaluate(car(cursor));
     ++n;
   }
-  // Assigned last spec first, as the list below does: when a variable is
+  // Assigned last variable first, as the list below does: when a variable is
   // stepped twice, its first step's value stays.
   for (int i = n - 1; i >= 0; --i) setVariable(names[i], values[i].value);
   unprotect(saved);
