@@ -5,7 +5,7 @@
 # Usage: replay_corpus.sh PATH-TO-TOVAL CORPUS-FOLDER
 set -u
 toval=$(realpath "${1:?usage: replay_corpus.sh TOVAL CORPUS}")
-corpus=${2:?usage: replay_corpus.sh TOVAL CORPUS}
+corpus=$(realpath "${2:?usage: replay_corpus.sh TOVAL CORPUS}")
 limit=${REPLAY_TIMEOUT:-20}
 passed=0
 failed=0
