@@ -202,3 +202,11 @@ NIL
 ---
 error: extra right paren
 7
+=== the last line of the standard input without its line feed is still read
+% no-final-newline
+(+ 1 2)
+(print (quote last))
+---
+3
+LAST
+LAST
