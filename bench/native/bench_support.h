@@ -42,7 +42,7 @@ inline void startInterpreter() {
 // A temporary file name of this process; the caller removes the file.
 inline void temporaryName(char* buffer, size_t size, const char* suffix) {
   const char* dir = std::getenv("TMPDIR");
-  std::snprintf(buffer, size, "%s/toval-bench-%d-%s", dir && *dir ? dir : "/tmp",
+  std::snprintf(buffer, size, "%s/toval-bench-%d-%s", dir && *dir ? dir : P_tmpdir,
                 static_cast<int>(getpid()), suffix);
 }
 

@@ -45,6 +45,7 @@ void BM_ReadTenMegabytes(benchmark::State& state) {
   DataFile& data = dataFile();
   ProtectedCell& stream = roots[1];
   long expressions = 0;
+  traceIndex = 0;  // as under READ or LOAD: the heap grows as for a running program
   for (auto _ : state) {
     HostStream* h = openHostFile(data.name, false);
     if (!h) std::abort();
@@ -55,6 +56,7 @@ void BM_ReadTenMegabytes(benchmark::State& state) {
     stream.value->file.handle = nullptr;
     stream.value = NIL;
   }
+  traceIndex = -1;
   state.SetBytesProcessed(state.iterations() * data.bytes);
   state.counters["expressions"] = static_cast<double>(expressions / state.iterations());
 }
@@ -72,6 +74,7 @@ void BM_PrintTenMegabytes(benchmark::State& state) {
   if (!in) std::abort();
   stream.value = makeFileNode(in);
   all.value = tail.value = NIL;
+  traceIndex = 0;
   Node* form;
   while (readExpression(stream.value, form)) {
     Node* cell = cons(form, NIL);
@@ -94,6 +97,7 @@ void BM_PrintTenMegabytes(benchmark::State& state) {
     closeHostStream(out);
     stream.value->file.handle = nullptr;
   }
+  traceIndex = -1;
   std::remove(outName);
   state.SetBytesProcessed(state.iterations() * data.bytes);
   stream.value = all.value = tail.value = NIL;
