@@ -83,10 +83,13 @@ inline Node** findBindingNoticingSelf(Node* symbol, bool& selfIsObject) {
 }
 
 Node* evaluateApplication(Node* form) {
+  Node* f = evaluate(car(form));
+  // A special form is handed its unevaluated arguments and its node is not
+  // used after the call starts, so the call needs no protected cells.
+  if (f && f->type == NodeType::FSUBR) return f->subr.fn(cdr(form));
   ProtectedCell fn, args;
   ProtectedCell* saved = protectLocals(fn, args);
-  fn.value = evaluate(car(form));
-  Node* f = fn.value;
+  fn.value = f;
   Node* result = NIL;
   if (!f) fail("bad function");
   switch (f->type) {
