@@ -37,13 +37,13 @@ BodyResult runBody(Node* body) {
   return {false, NIL};
 }
 
-void bindVariables(Node* specs, Node* frame) {
-  for (; consp(specs); specs = cdr(specs)) {
-    Node* spec = car(specs);
-    if (symbolp(spec)) {
-      addBinding(spec, NIL, frame);
-    } else if (consp(spec)) {
-      Node* cursor = spec;
+void bindVariables(Node* bindings, Node* frame) {
+  for (; consp(bindings); bindings = cdr(bindings)) {
+    Node* binding = car(bindings);
+    if (symbolp(binding)) {
+      addBinding(binding, NIL, frame);
+    } else if (consp(binding)) {
+      Node* cursor = binding;
       Node* s = nextArgOfType(NodeType::SYMBOL, cursor);
       Node* value = nextArgEvaluated(cursor);
       addBinding(s, value, frame);
@@ -60,11 +60,11 @@ constexpr int kSteppedInCells = 8;
 // Steps the variables of a DO: every step form is evaluated before any
 // variable is assigned. Returns false, having done nothing, when more than
 // kSteppedInCells variables have a step form.
-bool stepVariablesInCells(Node* specs) {
+bool stepVariablesInCells(Node* bindings) {
   ProtectedCell values[kSteppedInCells];
   Node* names[kSteppedInCells];
   int count = 0;
-  for (Node* p = specs; consp(p); p = cdr(p)) {
+  for (Node* p = bindings; consp(p); p = cdr(p)) {
     Node* cursor = car(p);
     if (consp(cursor) && consp(cdr(cursor)) && consp(cdr(cdr(cursor))) && ++count > kSteppedInCells)
       return false;
@@ -77,8 +77,8 @@ bool stepVariablesInCells(Node* specs) {
     protectionHead = &values[i];
   }
   int n = 0;
-  for (; consp(specs); specs = cdr(specs)) {
-    Node* cursor = car(specs);
+  for (; consp(bindings); bindings = cdr(bindings)) {
+    Node* cursor = car(bindings);
     if (!consp(cursor)) continue;
     Node* s = nextArgOfType(NodeType::SYMBOL, cursor);
     if (!consp(cursor)) continue;
@@ -95,12 +95,12 @@ bool stepVariablesInCells(Node* specs) {
   return true;
 }
 
-void stepVariables(Node* specs, bool parallel) {
-  if (parallel && stepVariablesInCells(specs)) return;
+void stepVariables(Node* bindings, bool parallel) {
+  if (parallel && stepVariablesInCells(bindings)) return;
   ProtectedCell pending;
   ProtectedCell* saved = protectLocals(pending);
-  for (; consp(specs); specs = cdr(specs)) {
-    Node* cursor = car(specs);
+  for (; consp(bindings); bindings = cdr(bindings)) {
+    Node* cursor = car(bindings);
     if (!consp(cursor)) continue;
     Node* s = nextArgOfType(NodeType::SYMBOL, cursor);
     if (!consp(cursor)) continue;
@@ -114,7 +114,7 @@ void stepVariables(Node* specs, bool parallel) {
       setVariable(s, value);
     }
   }
-  // pending holds the last specification first
+  // pending holds the last binding first
   for (Node* p = pending.value; consp(p); p = cdr(p)) setVariable(car(car(p)), cdr(car(p)));
   unprotect(saved);
 }
@@ -126,12 +126,12 @@ Node* evaluateForms(Node* forms) {
 }
 
 Node* letForm(Node* args, bool sequential, bool prog) {
-  Node* specs = nextArgOfType(NodeType::CONS, args);
+  Node* bindings = nextArgOfType(NodeType::CONS, args);
   ProtectedCell frame;
   ProtectedCell* saved = protectLocals(frame);
   frame.value = newEnvironmentFrame(currentEnvironment);
   if (sequential) currentEnvironment = frame.value;
-  bindVariables(specs, frame.value);
+  bindVariables(bindings, frame.value);
   if (!sequential) currentEnvironment = frame.value;
   Node* value;
   if (prog) {
@@ -146,12 +146,12 @@ Node* letForm(Node* args, bool sequential, bool prog) {
 }
 
 Node* doForm(Node* args, bool sequential) {
-  Node* specs = nextArgOfType(NodeType::CONS, args);
+  Node* bindings = nextArgOfType(NodeType::CONS, args);
   ProtectedCell frame, result;
   ProtectedCell* saved = protectLocals(frame, result);
   frame.value = newEnvironmentFrame(currentEnvironment);
   if (sequential) currentEnvironment = frame.value;
-  bindVariables(specs, frame.value);
+  bindVariables(bindings, frame.value);
   if (!sequential) currentEnvironment = frame.value;
   Node* endClause = nextArgOfType(NodeType::CONS, args);
   Node* test = nextArg(endClause);
@@ -165,7 +165,7 @@ Node* doForm(Node* args, bool sequential) {
       returned = true;
       break;
     }
-    stepVariables(specs, !sequential);
+    stepVariables(bindings, !sequential);
   }
   if (!returned) result.value = evaluateForms(endClause);
   currentEnvironment = cdr(frame.value);
@@ -254,12 +254,12 @@ Node* builtinDo(Node* args) { return doForm(args, false); }
 Node* builtinDoStar(Node* args) { return doForm(args, true); }
 
 Node* builtinDolist(Node* args) {
-  Node* spec = nextArgOfType(NodeType::CONS, args);
-  Node* var = nextArgOfType(NodeType::SYMBOL, spec);
+  Node* header = nextArgOfType(NodeType::CONS, args);
+  Node* var = nextArgOfType(NodeType::SYMBOL, header);
   ProtectedCell list, frame, result;
   ProtectedCell* saved = protectLocals(list, frame, result);
-  list.value = nextArgEvaluatedOfType(NodeType::CONS, spec);
-  Node* resultForm = moreArgs(spec) ? nextArg(spec) : NIL;
+  list.value = nextArgEvaluatedOfType(NodeType::CONS, header);
+  Node* resultForm = moreArgs(header) ? nextArg(header) : NIL;
   frame.value = newEnvironmentFrame(currentEnvironment);
   currentEnvironment = frame.value;
   addBinding(var, NIL, frame.value);
@@ -283,10 +283,10 @@ Node* builtinDolist(Node* args) {
 }
 
 Node* builtinDotimes(Node* args) {
-  Node* spec = nextArgOfType(NodeType::CONS, args);
-  Node* var = nextArgOfType(NodeType::SYMBOL, spec);
-  int n = lowWord(nextArgEvaluatedOfType(NodeType::FIXNUM, spec));
-  Node* resultForm = moreArgs(spec) ? nextArg(spec) : NIL;
+  Node* header = nextArgOfType(NodeType::CONS, args);
+  Node* var = nextArgOfType(NodeType::SYMBOL, header);
+  int n = lowWord(nextArgEvaluatedOfType(NodeType::FIXNUM, header));
+  Node* resultForm = moreArgs(header) ? nextArg(header) : NIL;
   ProtectedCell frame, result;
   ProtectedCell* saved = protectLocals(frame, result);
   frame.value = newEnvironmentFrame(currentEnvironment);

@@ -112,7 +112,7 @@ B
 error: too few arguments - (DO ((I 0)) NIL)
 error: too few arguments - (DO ((I 0)))
 (NIL 1)
-=== parallel stepping assigns the last specification first
+=== parallel stepping assigns the last binding first
 (setq trace nil)
 (defun note (v) (setq trace (cons v trace)) v)
 (do ((a 0 (note 'a1)) (b 0 (note 'b1)) (n 0 (1+ n))) ((= n 1) (reverse trace)))
