@@ -253,6 +253,26 @@ Node* builtinProgn(Node* args) { return evaluateForms(args); }
 Node* builtinDo(Node* args) { return doForm(args, false); }
 Node* builtinDoStar(Node* args) { return doForm(args, true); }
 
+namespace {
+
+// Opens the frame of a DOLIST or DOTIMES, its variable bound to NIL.
+void openLoopFrame(Node* var, ProtectedCell& frame) {
+  frame.value = newEnvironmentFrame(currentEnvironment);
+  currentEnvironment = frame.value;
+  addBinding(var, NIL, frame.value);
+}
+
+// One pass of a DOLIST or DOTIMES body with the variable assigned the value;
+// true when a RETURN ended it, its value then in result.
+bool loopPassReturned(Node* var, Node* value, Node* body, ProtectedCell& result) {
+  setVariable(var, value);
+  BodyResult r = runBody(body);
+  if (r.returned) result.value = r.value;
+  return r.returned;
+}
+
+}  // namespace
+
 Node* builtinDolist(Node* args) {
   Node* header = nextArgOfType(NodeType::CONS, args);
   Node* var = nextArgOfType(NodeType::SYMBOL, header);
@@ -260,19 +280,10 @@ Node* builtinDolist(Node* args) {
   ProtectedCell* saved = protectLocals(list, frame, result);
   list.value = nextArgEvaluatedOfType(NodeType::CONS, header);
   Node* resultForm = moreArgs(header) ? nextArg(header) : NIL;
-  frame.value = newEnvironmentFrame(currentEnvironment);
-  currentEnvironment = frame.value;
-  addBinding(var, NIL, frame.value);
+  openLoopFrame(var, frame);
   bool returned = false;
-  for (; consp(list.value); list.value = cdr(list.value)) {
-    setVariable(var, car(list.value));
-    BodyResult r = runBody(args);
-    if (r.returned) {
-      result.value = r.value;
-      returned = true;
-      break;
-    }
-  }
+  for (; !returned && consp(list.value); list.value = cdr(list.value))
+    returned = loopPassReturned(var, car(list.value), args, result);
   if (!returned) {
     setVariable(var, NIL);
     result.value = evaluate(resultForm);
@@ -289,19 +300,9 @@ Node* builtinDotimes(Node* args) {
   Node* resultForm = moreArgs(header) ? nextArg(header) : NIL;
   ProtectedCell frame, result;
   ProtectedCell* saved = protectLocals(frame, result);
-  frame.value = newEnvironmentFrame(currentEnvironment);
-  currentEnvironment = frame.value;
-  addBinding(var, NIL, frame.value);
+  openLoopFrame(var, frame);
   bool returned = false;
-  for (int i = 0; i < n; ++i) {
-    setVariable(var, makeFixnum(i));
-    BodyResult r = runBody(args);
-    if (r.returned) {
-      result.value = r.value;
-      returned = true;
-      break;
-    }
-  }
+  for (int i = 0; !returned && i < n; ++i) returned = loopPassReturned(var, makeFixnum(i), args, result);
   if (!returned) {
     setVariable(var, makeFixnum(n));
     result.value = evaluate(resultForm);
