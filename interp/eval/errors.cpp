@@ -94,6 +94,14 @@ void enterBreak(const char* message, Node* value) {
 
 void printErrorReport(const char* header, const char* continueMessage, const char* message,
                       Node* value) {
+  // An error raised while a report is being written (a character queue in
+  // *STANDARD-OUTPUT* that cannot grow once node space is exhausted) would
+  // report itself again without end: that report goes to the console. (A
+  // report cut short by Ctrl-C leaves the flag set: the next report then
+  // also goes to the console, which is always a safe place for it.)
+  static bool writingReport = false;
+  if (writingReport) useConsoleOutput();
+  writingReport = true;
   ProtectedCell cv;
   ProtectedCell* saved = protectLocals(cv);
   cv.value = value;
@@ -110,6 +118,7 @@ void printErrorReport(const char* header, const char* continueMessage, const cha
     writeText(standardOutput(), continueMessage);
     writeNewline(standardOutput());
   }
+  writingReport = false;
   unprotect(saved);
 }
 

@@ -36,6 +36,8 @@ Node* makeFileNode(HostStream* handle);                      // Can collect.
 void initStandardStreams();  // Can collect.
 HostStream* consoleInputHandle();
 HostStream* consoleOutputHandle();
+// Puts the console's own output FILE node back into *STANDARD-OUTPUT*.
+void useConsoleOutput();
 
 // ---- console ----
 extern bool consoleAtLineStart;

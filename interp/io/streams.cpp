@@ -90,6 +90,8 @@ void initStandardStreams() {
 Node* consoleInputNode() { return consoleInCell.value; }
 Node* consoleOutputNode() { return consoleOutCell.value; }
 
+void useConsoleOutput() { setSymbolGlobalValue(sym.standardOutput, consoleOutCell.value); }
+
 HostStream* consoleInputHandle() { return &consoleIn; }
 HostStream* consoleOutputHandle() { return &consoleOut; }
 

@@ -28,3 +28,19 @@ error: quit from break loop
 ("x")
 error: bad stream - (READ Q)
 7
+=== a queue in *STANDARD-OUTPUT* that outgrows the heap: the report goes to the console
+% env: TOVAL_MEMORY_LIMIT=4M
+% stress-period: 100
+(setq y (list 2))
+(progn (setq *standard-output* y) (print y) nil)
+(gc)
+(setq y nil)
+(gc)
+(length (list 1 2 3))
+---
+(2)
+error: insufficient node space
+NIL
+NIL
+NIL
+3
