@@ -98,7 +98,7 @@ class MemorySource final : public ByteSource {
 
 constexpr int endOfFileByte = 26;  // Ctrl-Z ends a text file like its physical end
 
-// Reads DOS text lines (CR LF or LF ends a line) into the table: at most
+// Reads PC text lines (CR LF or LF ends a line) into the table: at most
 // maxLines lines, each cut at the table's width with the rest of it skipped.
 // Returns the number of lines stored. Both readLineFile and the in-memory
 // entry use these.

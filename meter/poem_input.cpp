@@ -1,4 +1,4 @@
-// poem_input.cpp - reading the poem and form files into their tables (DOS text
+// poem_input.cpp - reading the poem and form files into their tables (PC text
 // rules: CR LF or LF ends a line, Ctrl-Z or the physical end ends the file),
 // the letter classes, and splitting a poem line into words.
 #include <cstdio>

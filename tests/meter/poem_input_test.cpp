@@ -1,4 +1,4 @@
-// poem_input_test.cpp - the letter classes, reading DOS text into the poem
+// poem_input_test.cpp - the letter classes, reading PC text into the poem
 // and form tables (widths, line limit, line ends, Ctrl-Z), the line count and
 // splitting a poem line into words.
 #include <gtest/gtest.h>
