@@ -57,6 +57,17 @@ void bindVariables(Node* bindings, Node* frame) {
 // protected cells of its own frame instead of a list it would allocate.
 constexpr int kSteppedInCells = 8;
 
+// The cell holding the step form of a DO binding (symbol init step), or
+// NULL when the binding has none; its symbol, which must be one, in symbol.
+Node* stepFormOf(Node* binding, Node*& symbol) {
+  if (!consp(binding)) return NIL;
+  Node* cursor = binding;
+  symbol = nextArgOfType(NodeType::SYMBOL, cursor);
+  if (!consp(cursor)) return NIL;
+  cursor = cdr(cursor);
+  return consp(cursor) ? cursor : NIL;
+}
+
 // Steps the variables of a DO: every step form is evaluated before any
 // variable is assigned. Returns false, having done nothing, when more than
 // kSteppedInCells variables have a step form.
@@ -78,14 +89,11 @@ bool stepVariablesInCells(Node* bindings) {
   }
   int n = 0;
   for (; consp(bindings); bindings = cdr(bindings)) {
-    Node* cursor = car(bindings);
-    if (!consp(cursor)) continue;
-    Node* s = nextArgOfType(NodeType::SYMBOL, cursor);
-    if (!consp(cursor)) continue;
-    cursor = cdr(cursor);
-    if (!consp(cursor)) continue;
+    Node* s;
+    Node* step = stepFormOf(car(bindings), s);
+    if (!step) continue;
     names[n] = s;
-    values[n].value = evaluate(car(cursor));
+    values[n].value = evaluate(car(step));
     ++n;
   }
   // Assigned last variable first, as the list below does: when a variable is
@@ -100,13 +108,10 @@ void stepVariables(Node* bindings, bool parallel) {
   ProtectedCell pending;
   ProtectedCell* saved = protectLocals(pending);
   for (; consp(bindings); bindings = cdr(bindings)) {
-    Node* cursor = car(bindings);
-    if (!consp(cursor)) continue;
-    Node* s = nextArgOfType(NodeType::SYMBOL, cursor);
-    if (!consp(cursor)) continue;
-    cursor = cdr(cursor);
-    if (!consp(cursor)) continue;
-    Node* value = evaluate(car(cursor));
+    Node* s;
+    Node* step = stepFormOf(car(bindings), s);
+    if (!step) continue;
+    Node* value = evaluate(car(step));
     if (parallel) {
       Node* pair = cons(s, value);
       pending.value = cons(pair, pending.value);

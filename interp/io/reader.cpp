@@ -112,6 +112,18 @@ Node* readAbbreviation(Node* stream, Node* head) {
   return outer.value;
 }
 
+// Appends a new cell to the list in head (tail is its last cell) and reads
+// the next element into it; the cell is linked before the read, so the
+// element's allocations cannot collect it.
+void readElementInto(Node* stream, ProtectedCell& head, Node*& tail) {
+  Node* cell = cons(NIL, NIL);
+  if (tail) setCdr(tail, cell);
+  else head.value = cell;
+  tail = cell;
+  Node* x = readRequired(stream);
+  setCar(tail, x);
+}
+
 Node* readList(Node* stream) {
   streamGetChar(stream);  // the "("
   ++readDepth;
@@ -132,12 +144,7 @@ Node* readList(Node* stream) {
       if (streamPeekChar(stream) != ')') fail("invalid dotted pair");
       break;
     }
-    Node* cell = cons(NIL, NIL);
-    if (tail) setCdr(tail, cell);
-    else head.value = cell;
-    tail = cell;
-    Node* x = readRequired(stream);
-    setCar(tail, x);
+    readElementInto(stream, head, tail);
   }
   streamGetChar(stream);  // the ")"
   --readDepth;
@@ -155,12 +162,7 @@ Node* readVector(Node* stream) {
     int c = streamPeekChar(stream);
     if (c == ')') break;
     if (c == -1) unexpectedEof(stream);
-    Node* cell = cons(NIL, NIL);
-    if (tail) setCdr(tail, cell);
-    else head.value = cell;
-    tail = cell;
-    Node* x = readRequired(stream);
-    setCar(tail, x);
+    readElementInto(stream, head, tail);
     ++count;
   }
   streamGetChar(stream);
